@@ -1,0 +1,235 @@
+#include "Zenthar.h"
+
+#include <memory>
+
+#include "Zenthar_Criminal.h"
+#include "Zenthar_GUI.h"
+#include "Zenthar_Graphics.h"
+#include "Zenthar_Menus.h"
+#include "Zenthar_Options.h"
+#include "Zenthar_Stockmarket.h"
+#include "Zenthar_System.h"
+#include "Zenthar_Variables.h"
+#include "framework/framework.h"
+#include "host/Graphics.h"
+#include "host/Input.h"
+#include "host/Runtime.h"
+
+namespace {
+std::unique_ptr<c_MainClass> g_mainApp;
+}
+
+int bbInit() {
+    bb_framework_Framework = std::make_shared<c_FrameworkClass>();
+
+    bb_Zenthar_Graphics_InitImageGlobals();
+    bb_Zenthar_Graphics_GameFont = c_KorvelFontClass::m_CreateFont();
+
+    bb_Zenthar_Variables_InitPlayerGlobals();
+    bb_Zenthar_Variables_CriminalRecord = std::make_shared<c_CriminalClass>();
+
+    bb_Zenthar_Stockmarket_StockMarket = std::make_shared<c_StockMarketClass>();
+
+    bb_Zenthar_Options_VideoWidth = 640;
+    bb_Zenthar_Options_VideoHeight = 480;
+    bb_Zenthar_Options_VideoFullScreen = true;
+    bb_Zenthar_Options_OptionsLoaded = false;
+    bb_Zenthar_Options_Options = std::make_shared<c_OptionClass>();
+    bb_Zenthar_Variables_GameMode = 0;
+    bb_Zenthar_Menus_MenuMode = 0;
+    bb_Zenthar_Graphics_LogoGraphic.reset();
+    bb_Zenthar_Graphics_KorvelLogo.reset();
+    bb_Zenthar_Graphics_BrascoLogo.reset();
+
+    bb_Zenthar_System_SystemName = "None";
+    bb_Zenthar_System_GalaxyX = 0;
+    bb_Zenthar_System_GalaxyY = 0;
+    bb_Zenthar_System_OffsetX = 0;
+    bb_Zenthar_System_OffsetY = 0;
+    bb_Zenthar_System_SystemOwner = "Unclaimed system";
+    bb_Zenthar_System_SystemDescription = "None";
+    bb_Zenthar_System_SystemTechLevel = 0;
+    bb_Zenthar_System_SystemSpecial = "";
+    bb_Zenthar_System_SystemSeed = 0;
+    bb_Zenthar_System_StarSystemList = std::make_shared<List<c_StarSystemData>>();
+    bb_Zenthar_System_SystemLoaded = false;
+    bb_Zenthar_System_SystemRadius = 0.0f;
+
+    bb_PackLoader_PackerLoader = std::make_shared<c_PackerLoaderClass>();
+
+    host::SeedRnd(1234);
+
+    bb_Zenthar_GUI_SunLocator.reset();
+    bb_Zenthar_GUI_StationLocator.reset();
+    bb_Zenthar_GUI_GateLocator.reset();
+    bb_Zenthar_GUI_PlanetLocator.reset();
+    bb_Zenthar_GUI_UnknownLocator.reset();
+    bb_Zenthar_GUI_Bars.reset();
+    bb_Zenthar_GUI_ZentharGUI = std::make_shared<c_ZentharGUIClass>();
+    bb_Zenthar_Menus_MenuOption = 0;
+    bb_Zenthar_Menus_MenuTimer = 0;
+    bb_Zenthar_Variables_PointerMode = 0;
+    bb_Zenthar_Menus_CreditText = Array<String>(100);
+    bb_Zenthar_Variables_GalaxyViewX = 0;
+    bb_Zenthar_Variables_GalaxyViewY = 0;
+    bb_Zenthar_Variables_GalaxyViewOffsetX = 79;
+    bb_Zenthar_Variables_GalaxyViewOffsetY = 34;
+    bb_Zenthar_Variables_DummyX = 0;
+    bb_Zenthar_Variables_DummyY = 0;
+    bb_Zenthar_Variables_MouseClickX = 0;
+    bb_Zenthar_Variables_MouseClickY = 0;
+
+    bb_Zenthar_Variables_WarningText = "";
+    bb_Zenthar_Variables_WarningTimer = 0;
+    bb_Zenthar_Variables_TextDisplayTimer = 0;
+    bb_Zenthar_Variables_SpawnChance = 0;
+    bb_Zenthar_Variables_Dummy = 0;
+    bb_Zenthar_Variables_PlayerGalaxyX = 0;
+    bb_Zenthar_Variables_PlayerGalaxyY = 0;
+    bb_Zenthar_Variables_PlayerBounty = 0;
+    bb_Zenthar_Variables_PlayerCargoQuantity = Array<int>(20);
+    bb_Zenthar_Menus_CreditLine = 0;
+    bb_Zenthar_Menus_LineOffset = 32;
+    bb_Zenthar_Menus_CreditCount = 99;
+    bb_Zenthar_Menus_MenuScale = 0.0f;
+    bb_Zenthar_Graphics_WormholeAngle = 0.0f;
+    bb_Zenthar_Graphics_WormholeScale = 0.0f;
+    bb_Zenthar_Variables_PlayerHealth = 100.0f;
+    bb_Zenthar_Variables_PlayerMaximumHealth = 100.0f;
+    bb_Zenthar_GUI_DW = 0.0f;
+    bb_Zenthar_GUI_DH = 0.0f;
+    bb_Zenthar_GUI_GUIAngle = 0.0f;
+    bb_math_Intersection_AB = 0.0f;
+    bb_math_Intersection_CD = 0.0f;
+    bb_math_Intersection_X = 0.0f;
+    bb_math_Intersection_Y = 0.0f;
+    return 0;
+}
+
+int bbMain() {
+    g_mainApp = std::make_unique<c_MainClass>();
+    return 0;
+}
+
+int c_MainClass::p_OnCreate() {
+    bb_framework_Framework->Random->p_Randomize();
+    SetUpdateRate(60);
+    bb_framework_Framework->p_Startup(640.0f, 480.0f);
+    c_Graphics::m_LoadGraphics();
+
+    bb_Zenthar_Variables_ZoomLevel = 1.0f;
+    bb_Zenthar_Variables_PlayerX = 0;
+    bb_Zenthar_Variables_PlayerY = 0;
+    bb_Zenthar_Variables_PlayerAngle = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
+    bb_Zenthar_Variables_PlayerSpeed = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;
+    bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+
+    bb_Zenthar_Variables_CriminalRecord->p_Reset();
+    bb_framework_Framework->Display->p_UpdateModes();
+    bb_Zenthar_Stockmarket_StockMarket->p_InitialiseStockmarket();
+
+    c_OptionClass::m_LoadOptions();
+    if (bb_Zenthar_Options_OptionsLoaded)
+        bb_framework_Framework->Display->p_SetResolution(bb_Zenthar_Options_VideoWidth, bb_Zenthar_Options_VideoHeight,
+                                                         bb_Zenthar_Options_VideoFullScreen, false);
+
+    bb_Zenthar_Variables_GameMode = ModeMenu;
+    bb_Zenthar_Menus_MenuMode = PageMain;
+    c_MenuSystem::m_SetupMenu(0);
+    c_Graphics::m_ChangeMode(bb_Zenthar_Variables_GameMode);
+
+    Print("Loading system...");
+    c_Loader::m_LoadSystemData("Aradis.txt", kPackKey);
+    Print("Loading complete");
+
+    Print("Placing player");
+    c_Loader::m_PlacePlayer(0, "Freeport 1");
+    Print("Complete");
+
+    c_ZentharGUIClass::m_Initialise();
+    Print("OnCreate complete");
+    return 0;
+}
+
+int c_MainClass::p_OnUpdate() {
+    bb_Zenthar_Variables_PointerMode = PointerNormal;
+    if (bb_framework_Framework->Platform->p_Check2() == 1) bb_framework_Framework->Touch->p_CheckTouches();
+
+    switch (bb_Zenthar_Variables_GameMode) {
+        case ModeMenu:
+            if (bb_Zenthar_Menus_MenuMode == PageStartRequested) {
+                bb_Zenthar_Variables_GameMode = ModeFlight;
+                bb_Zenthar_Variables_TextDisplayTimer = 1000;
+            } else {
+                c_MenuSystem::m_CheckInput();
+            }
+            break;
+        case ModeGalaxyView:
+            if (KeyDown(KEY_F1)) bb_Zenthar_Variables_GameMode = ModeFlight;
+            break;
+        case ModeFlight:
+            p_UpdateFlight();
+            break;
+        default:
+            break;
+    }
+
+    if (MouseDown(0)) {
+        bb_Zenthar_Variables_MouseClickX = FloatToInt(MouseX());
+        bb_Zenthar_Variables_MouseClickY = FloatToInt(MouseY());
+    } else {
+        bb_Zenthar_Variables_MouseClickX = -1;
+        bb_Zenthar_Variables_MouseClickY = -1;
+    }
+    if (KeyDown(KEY_ESCAPE)) Error("");
+    return 0;
+}
+
+void c_MainClass::p_UpdateFlight() {
+    // TODO(stub): the flight update.
+}
+
+int c_MainClass::p_OnRender() {
+    Cls(0.0f, 0.0f, 0.0f);
+    auto& font = *bb_Zenthar_Graphics_GameFont;
+    switch (bb_Zenthar_Variables_GameMode) {
+        case ModeMenu:
+            c_MenuSystem::m_Render();
+            break;
+        case ModeGalaxyView:
+            font.p_DrawText(10, 10, "Galaxy view", false, false, 1.0f, 1.0f);
+            c_ZentharGUIClass::m_RenderButtonBar(320, 24);
+            break;
+        case ModeInternalView:
+            font.p_DrawText(10, 10, "Internal view", false, false, 1.0f, 1.0f);
+            c_ZentharGUIClass::m_RenderButtonBar(320, 24);
+            break;
+        case ModeFlight:
+            c_Graphics::m_Render(0, 0, bb_Zenthar_Variables_ZoomLevel);
+            p_RenderBanner();
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+// The system's name and owner for the first 1000 rendered frames of play,
+// fading over the last 9.
+void c_MainClass::p_RenderBanner() {
+    if (bb_Zenthar_Variables_TextDisplayTimer <= 0) return;
+    auto& framework = *bb_framework_Framework;
+    auto& display = *framework.Display;
+    if (bb_Zenthar_Variables_TextDisplayTimer <= 9)
+        framework.p_ChangeAlpha(static_cast<float>(bb_Zenthar_Variables_TextDisplayTimer) * 0.1f);
+    const int x = FloatToInt(display.p_ScaledX(320.0f));
+    const float height = static_cast<float>(display.Height);
+    bb_Zenthar_Graphics_GameFont->p_DrawText(x, FloatToInt(height - display.p_ScaledY(38.0f)),
+                                             bb_Zenthar_System_SystemName, true, false, 1.0f, 1.0f);
+    bb_Zenthar_Graphics_GameFont->p_DrawText(x, FloatToInt(height - display.p_ScaledY(20.0f)),
+                                             bb_Zenthar_System_SystemOwner, true, false, 1.0f, 1.0f);
+    framework.p_ChangeAlpha(1.0f);
+    bb_Zenthar_Variables_TextDisplayTimer -= 1;
+}

@@ -1,0 +1,28 @@
+// The catalogue of trade goods.
+#pragma once
+
+#include <memory>
+
+#include "host/List.h"
+#include "host/String.h"
+
+class c_StockmarketItemClass {
+public:
+    String Name;
+    float BasePrice = 0.0f;
+    String Size;
+    bool Illegal = false;
+    String Special;
+    bool Hidden = false;
+};
+
+class c_StockMarketClass {
+public:
+    List<c_StockmarketItemClass> ItemList;
+
+    int p_AddItem(const String& Name, float BasePrice, const String& Size, bool Illegal, const String& Special,
+                  bool Hidden);
+    void p_InitialiseStockmarket();
+};
+
+extern std::shared_ptr<c_StockMarketClass> bb_Zenthar_Stockmarket_StockMarket;

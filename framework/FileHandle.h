@@ -1,0 +1,26 @@
+// The single file handle: one stream at a time, data-folder paths, and
+// symmetric integer records (the same calls write and read a record).
+#pragma once
+
+#include <memory>
+
+#include "host/FileStream.h"
+#include "host/String.h"
+
+class c_FileHandlerClass {
+public:
+    std::shared_ptr<FileStream> FileHand;
+    bool FileOk = false;
+    bool writing = false;
+    int Size = 0;
+
+    String p_LongFilename(const String& filename, bool internal);
+    bool p_FileExists(const String& filename);
+    bool p_OpenFile(const String& filename, bool writeable, bool internal);
+    int p_UseInt(int value);
+    bool p_UseBool(bool value);
+    int p_SeekPos();
+    void p_SeekTo(int newposition);
+    int p_CloseFile();
+    bool p_IsOpen();
+};

@@ -1,0 +1,73 @@
+#include "framework/math.h"
+
+#include <cmath>
+
+#include "host/Runtime.h"
+
+float bb_math_Intersection_AB;
+float bb_math_Intersection_CD;
+float bb_math_Intersection_X;
+float bb_math_Intersection_Y;
+
+float c_MathClass::m_Distance(float x, float y, float z, float x2, float y2, float z2) {
+    double dx = static_cast<double>(x) - x2;
+    double dy = static_cast<double>(y) - y2;
+    double dz = static_cast<double>(z) - z2;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
+namespace {
+
+// Brings an angle into 0 up to 360 by whole turns of 360. The game only
+// passes modest angles; huge negative ones (where adding 360 would take
+// millions of steps, or change nothing at all) are folded with fmod first so
+// the loop always ends quickly.
+float Normalise(float a) {
+    if (a < -36000000.0f) a = static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+    while (a < 0.0f) a = a + 360.0f;
+    return static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+}
+
+}  // namespace
+
+float c_MathClass::m_AngleDistance(float a1, float a2) {
+    if (!std::isfinite(a1) || !std::isfinite(a2)) return 0.0f;
+    a1 = Normalise(a1);
+    a2 = Normalise(a2);
+    float d1 = a2 - a1;
+    float d2 = (a2 + 360.0f) - a1;
+    float d3 = (a2 - 360.0f) - a1;
+    if (std::fabs(d1) > std::fabs(d2)) d1 = d2;
+    if (std::fabs(d1) > std::fabs(d3)) d1 = d3;
+    return d1;
+}
+
+float c_MathClass::m_FindAngle(float x1, float y1, float x2, float y2) {
+    float a = ATan2(x2 - x1, y2 - y1);
+    return a - 180.0f;
+}
+
+bool c_MathClass::m_LinesIntersect(float Ax, float Ay, float Bx, float By, float Cx, float Cy, float Dx, float Dy) {
+    float Rn = static_cast<float>((static_cast<double>(Ay) - Cy) * (static_cast<double>(Dx) - Cx) -
+                                  (static_cast<double>(Ax) - Cx) * (static_cast<double>(Dy) - Cy));
+    float Rd = static_cast<float>((static_cast<double>(Bx) - Ax) * (static_cast<double>(Dy) - Cy) -
+                                  (static_cast<double>(By) - Ay) * (static_cast<double>(Dx) - Cx));
+    if (Rd == 0.0f) return false;
+    float Sn = static_cast<float>((static_cast<double>(Ay) - Cy) * (static_cast<double>(Bx) - Ax) -
+                                  (static_cast<double>(Ax) - Cx) * (static_cast<double>(By) - Ay));
+    bb_math_Intersection_AB = static_cast<float>(static_cast<double>(Rn) / Rd);
+    bb_math_Intersection_CD = static_cast<float>(static_cast<double>(Sn) / Rd);
+    bb_math_Intersection_X =
+        static_cast<float>(Ax + static_cast<double>(bb_math_Intersection_AB) * (static_cast<double>(Bx) - Ax));
+    bb_math_Intersection_Y =
+        static_cast<float>(Ay + static_cast<double>(bb_math_Intersection_AB) * (static_cast<double>(By) - Ay));
+    return bb_math_Intersection_AB > 0.0f && bb_math_Intersection_AB < 1.0f && bb_math_Intersection_CD > 0.0f &&
+           bb_math_Intersection_CD < 1.0f;
+}
+
+float c_MathClass::m_Percentage(int CurrentValue, int MaxValue) {
+    float Per = static_cast<float>(MaxValue) / 100.0f;
+    if (CurrentValue == MaxValue) return 100.0f;
+    if (Per <= 0.0f) return 0.0f;
+    return static_cast<float>(CurrentValue) / Per;
+}

@@ -1,0 +1,117 @@
+#include "host/FileStream.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <string>
+
+#include "host/Runtime.h"
+
+namespace {
+
+String g_dataDir;
+bool g_dataDirSet = false;
+
+String ExecutableDir() {
+    char buf[PATH_MAX];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return String(".");
+    std::string path(buf, static_cast<size_t>(n));
+    size_t slash = path.rfind('/');
+    return String(slash == std::string::npos ? std::string(".") : path.substr(0, slash));
+}
+
+}  // namespace
+
+std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& mode) {
+    const char* cmode = nullptr;
+    if (mode == "r")
+        cmode = "rb";
+    else if (mode == "w")
+        cmode = "wb";
+    else
+        return nullptr;
+    std::string native = host::NativePath(path);
+    if (mode == "r" && FileType(path) != 1) return nullptr;
+    std::FILE* file = std::fopen(native.c_str(), cmode);
+    if (!file) return nullptr;
+    int length = mode == "r" ? FileSize(path) : 0;
+    return std::shared_ptr<FileStream>(new FileStream(file, length < 0 ? 0 : length));
+}
+
+FileStream::~FileStream() { Close(); }
+
+int FileStream::ReadInt() {
+    unsigned char bytes[4];
+    if (!file_ || std::fread(bytes, 1, 4, file_) != 4) Error("Uncaught exception: StreamReadError");
+    position_ += 4;
+    uint32_t value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
+                     static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
+    return static_cast<int32_t>(value);
+}
+
+void FileStream::WriteInt(int value) {
+    if (!file_) return;
+    auto v = static_cast<uint32_t>(value);
+    unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
+                              static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
+    std::fwrite(bytes, 1, 4, file_);
+    position_ += 4;
+    if (position_ > length_) length_ = position_;
+}
+
+int FileStream::Eof() { return position_ >= length_ ? 1 : 0; }
+
+int FileStream::Position() { return position_; }
+
+int FileStream::Length() { return length_; }
+
+int FileStream::Seek(int position) {
+    if (!file_ || position < 0) return position_;
+    if (std::fseek(file_, position, SEEK_SET) == 0) position_ = position;
+    return position_;
+}
+
+void FileStream::Close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+int FileType(const String& path) {
+    struct stat st {};
+    if (::stat(host::NativePath(path).c_str(), &st) != 0) return 0;
+    if (S_ISREG(st.st_mode)) return 1;
+    if (S_ISDIR(st.st_mode)) return 2;
+    return 0;
+}
+
+int FileSize(const String& path) {
+    struct stat st {};
+    if (::stat(host::NativePath(path).c_str(), &st) != 0) return -1;
+    return st.st_size > INT_MAX ? INT_MAX : static_cast<int>(st.st_size);
+}
+
+String ExtractExt(const String& path) {
+    int dot = path.FindLast(".");
+    int slash = path.FindLast("/");
+    if (dot < 0 || dot < slash) return String();
+    return path.Slice(dot + 1);
+}
+
+namespace host {
+
+void SetDataDir(const String& dir) {
+    g_dataDir = dir;
+    g_dataDirSet = true;
+}
+
+String DataDir() { return g_dataDirSet ? g_dataDir : ExecutableDir() + "/data"; }
+
+std::string NativePath(const String& path) {
+    static const String kData("brasco://data/");
+    if (path.StartsWith(kData)) return (DataDir() + "/" + path.Slice(kData.Length())).ToUtf8();
+    return path.ToUtf8();
+}
+
+}  // namespace host

@@ -1,0 +1,46 @@
+// Level-triggered keyboard, mouse and touch state with virtual-key codes.
+#pragma once
+
+enum KeyCode {
+    KEY_LMB = 1,
+    KEY_RMB = 2,
+    KEY_MMB = 3,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_ENTER = 13,
+    KEY_SHIFT = 16,
+    KEY_CONTROL = 17,
+    KEY_ESCAPE = 27,
+    KEY_SPACE = 32,
+    KEY_LEFT = 37,
+    KEY_UP = 38,
+    KEY_RIGHT = 39,
+    KEY_DOWN = 40,
+    KEY_0 = 48,  // digits 48 to 57
+    KEY_A = 65,  // letters 65 to 90
+    KEY_F1 = 112,  // F1 to F12: 112 to 123
+    KEY_F4 = 115,
+};
+
+constexpr int kKeyCount = 256;
+constexpr int kTouchSlots = 32;
+
+bool KeyDown(int key);
+// Button 0 is the left button, 1 the right, 2 the middle (key codes 1 to 3).
+bool MouseDown(int button = 0);
+float MouseX();
+float MouseY();
+// Slot 0 mirrors the left mouse button and the pointer.
+bool TouchDown(int index = 0);
+float TouchX(int index = 0);
+float TouchY(int index = 0);
+
+namespace host {
+
+// Input sources (the window's callbacks, or tests) set the state here.
+void SetKey(int key, bool down);
+void SetMouseButton(int button, bool down);
+void SetMousePosition(float x, float y);
+void ResetInput();
+
+}  // namespace host

@@ -1,0 +1,180 @@
+// The language types every module stands on: String, List, Array, numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "host/Array.h"
+#include "host/List.h"
+#include "host/Runtime.h"
+#include "host/String.h"
+
+namespace {
+
+TEST(String, SliceCountsNegativeIndicesFromTheEndAndClamps) {
+    const String s("abcd");
+    struct Case {
+        int from, to;
+        const char* want;
+    } cases[] = {
+        {1, 3, "bc"}, {-1, 4, "d"}, {-9, 2, "ab"}, {2, 99, "cd"}, {3, 1, ""}, {0, -1, "abc"}, {5, 6, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(s.Slice(c.from, c.to), String(c.want)) << c.from << "," << c.to;
+    EXPECT_EQ(s.Slice(-2), String("cd"));
+}
+
+TEST(String, FindReturnsMinusOneWhenAbsent) {
+    const String s("a/b/c");
+    EXPECT_EQ(s.Find("/"), 1);
+    EXPECT_EQ(s.Find("/", 2), 3);
+    EXPECT_EQ(s.Find("x"), -1);
+    EXPECT_EQ(s.FindLast("/"), 3);
+}
+
+TEST(String, ToIntReadsALeadingDecimalNumber) {
+    struct Case {
+        const char* text;
+        int want;
+    } cases[] = {
+        {"42", 42}, {"  -17x", -17}, {"+8", 8}, {"12.7", 12}, {"abc", 0}, {"", 0}, {"12abc", 12}, {"- 3", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(String(c.text).ToInt(), c.want) << c.text;
+}
+
+TEST(String, ToIntReadsOnlyTheFirst63Units) {
+    String digits;
+    for (int i = 0; i < 62; ++i) digits += "0";
+    EXPECT_EQ((digits + "7").ToInt(), 7);
+    EXPECT_EQ((digits + "07").ToInt(), 0);
+}
+
+TEST(String, ToIntNarrowsUnitsTo8Bits) {
+    // 0x0135 narrows to 0x35, the digit 5.
+    EXPECT_EQ(String(std::u16string{u'1', char16_t(0x0135)}).ToInt(), 15);
+}
+
+TEST(String, ToFloatReadsFractionAndExponent) {
+    struct Case {
+        const char* text;
+        float want;
+    } cases[] = {
+        {"1.5", 1.5f}, {" -2.25e2", -225.0f}, {"3e", 3.0f}, {".5", 0.5f}, {"x1", 0.0f}, {"0.1", 0.1f}, {"inf", 0.0f},
+    };
+    for (const Case& c : cases) EXPECT_EQ(String(c.text).ToFloat(), c.want) << c.text;
+}
+
+TEST(String, FloatsPrintWith17SignificantDigits) {
+    EXPECT_EQ(String(1.0f), String("1.0"));
+    EXPECT_EQ(String(1.6f), String("1.6000000238418579"));
+    EXPECT_EQ(String(-0.5f), String("-0.5"));
+    EXPECT_EQ(String(1e20f), String("1.0000000200408773e+20"));
+    EXPECT_EQ(String("x:") + 3 + " " + 2.0f, String("x:3 2.0"));
+}
+
+TEST(String, UpperCaseTouchesOnlyLetters) {
+    EXPECT_EQ(String("Freeport 1 <sun>").ToUpper(), String("FREEPORT 1 <SUN>"));
+}
+
+TEST(String, Utf8RoundTrip) {
+    const char* text = "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x9A\x80";
+    String s(text);
+    EXPECT_EQ(s.Length(), 9);  // the rocket takes two code units
+    EXPECT_EQ(s.ToUtf8(), std::string(text));
+}
+
+struct Item {
+    int id;
+};
+
+std::vector<int> Ids(const List<Item>& list) {
+    std::vector<int> out;
+    for (const auto& item : list) out.push_back(item->id);
+    return out;
+}
+
+TEST(List, KeepsInsertionOrderAndRemovesEveryEqualEntry) {
+    List<Item> list;
+    auto a = std::make_shared<Item>(Item{1});
+    auto b = std::make_shared<Item>(Item{2});
+    list.AddLast(a);
+    list.AddLast(b);
+    list.AddLast(a);
+    EXPECT_EQ(Ids(list), (std::vector<int>{1, 2, 1}));
+    list.Remove(a);
+    EXPECT_EQ(Ids(list), (std::vector<int>{2}));
+    EXPECT_EQ(list.Count(), 1);
+    list.Clear();
+    EXPECT_TRUE(list.IsEmpty());
+}
+
+TEST(List, WalkSurvivesRemovalOfTheVisitedEntryAndOfEntriesAhead) {
+    List<Item> list;
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < 5; ++i) {
+        items.push_back(std::make_shared<Item>(Item{i}));
+        list.AddLast(items.back());
+    }
+    std::vector<int> visited;
+    for (const auto& item : list) {
+        visited.push_back(item->id);
+        if (item->id == 1) list.Remove(item);       // the entry being visited
+        if (item->id == 2) list.Remove(items[3]);   // an entry still ahead
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_EQ(Ids(list), (std::vector<int>{0, 2, 4}));
+}
+
+TEST(List, EntriesAddedDuringAWalkAreVisited) {
+    List<Item> list;
+    list.AddLast(std::make_shared<Item>(Item{0}));
+    std::vector<int> visited;
+    for (const auto& item : list) {
+        visited.push_back(item->id);
+        if (item->id < 2) list.AddLast(std::make_shared<Item>(Item{item->id + 1}));
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(ArrayDeathTest, IndexOutOfRangeIsFatal) {
+    Array<int> a(3);
+    EXPECT_EQ(a[2], 0);
+    EXPECT_EXIT(a[3] = 1, testing::ExitedWithCode(255), "Brasco Runtime Error : Array index out of range");
+    EXPECT_EXIT(a[-1] = 1, testing::ExitedWithCode(255), "Array index out of range");
+}
+
+TEST(Array, CopiesShareTheElements) {
+    Array<bool> a(2);
+    Array<bool> b = a;
+    b[1] = true;
+    EXPECT_TRUE(a[1]);
+}
+
+TEST(Rnd, FollowsTheLinearCongruentialSequence) {
+    host::SeedRnd(1234);
+    // state = 1234 * 1664525 + 1013904223 (mod 2^32), read after advancing.
+    const uint32_t first = 1234u * 1664525u + 1013904223u;
+    EXPECT_EQ(Rnd(), static_cast<float>(first >> 8) / 16777216.0f);
+    EXPECT_EQ(host::RndState(), first);
+    host::SeedRnd(0);
+    EXPECT_FLOAT_EQ(Rnd(10.0f, 20.0f), static_cast<float>(1013904223u >> 8) / 16777216.0f * 10.0f + 10.0f);
+}
+
+TEST(Numbers, SineTakesDegreesThroughTheSinglePrecisionFactor) {
+    EXPECT_EQ(Sin(90.0f), 1.0f);
+    EXPECT_EQ(Cos(0.0f), 1.0f);
+    EXPECT_EQ(Sin(30.0f), static_cast<float>(std::sin(30.0 * static_cast<double>(0.017453292f))));
+}
+
+TEST(Numbers, WrappingArithmeticAndFloatToInt) {
+    EXPECT_EQ(WrapAdd(INT32_MAX, 1), INT32_MIN);
+    EXPECT_EQ(WrapSub(0, 25) & 0x7FFFFFFF, 2147483623);
+    EXPECT_EQ(WrapMul(65536, 65536), 0);
+    EXPECT_EQ(FloatToInt(-2.9), -2);
+    EXPECT_EQ(FloatToInt(3e10), INT32_MIN);
+}
+
+TEST(ErrorDeathTest, EmptyMessageEndsQuietlyWithStatusZero) {
+    EXPECT_EXIT(Error(""), testing::ExitedWithCode(0), "^$");
+}
+
+}  // namespace
