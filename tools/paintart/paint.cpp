@@ -4,10 +4,14 @@
 #include <fstream>
 #include <iterator>
 
+// stb uses "= { 0 }" initialisers; keep its noise out of our warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 bool Image::save(const std::string& path) const {
     std::vector<unsigned char> out(size_t(w) * h * 4);
@@ -33,7 +37,7 @@ float Mask::sample(float x, float y) const {
     y -= 0.5f;
     int ix = int(std::floor(x)), iy = int(std::floor(y));
     float fx = x - ix, fy = y - iy;
-    return lerp(lerp(get(ix, iy), get(ix + 1, iy), fx), lerp(get(ix, iy + 1), get(ix + 1, iy + 1), fx), fy);
+    return mixf(mixf(get(ix, iy), get(ix + 1, iy), fx), mixf(get(ix, iy + 1), get(ix + 1, iy + 1), fx), fy);
 }
 
 Mask blur(const Mask& m, float sigma) {
@@ -246,7 +250,7 @@ float noise(float x, float y, uint32_t seed) {
     float n10 = dot(grad(ix + 1, iy, seed), {fx - 1, fy});
     float n01 = dot(grad(ix, iy + 1, seed), {fx, fy - 1});
     float n11 = dot(grad(ix + 1, iy + 1, seed), {fx - 1, fy - 1});
-    return 1.414f * lerp(lerp(n00, n10, u), lerp(n01, n11, u), v);
+    return 1.414f * mixf(mixf(n00, n10, u), mixf(n01, n11, u), v);
 }
 float fbm(float x, float y, int octaves, uint32_t seed, float gain) {
     float sum = 0, amp = 1, norm = 0;

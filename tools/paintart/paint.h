@@ -12,7 +12,7 @@
 constexpr float PI = 3.14159265358979f;
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float mixf(float a, float b, float t) { return a + (b - a) * t; }
 inline float smooth(float e0, float e1, float x) {
     float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -52,7 +52,7 @@ inline Col rgb(uint32_t hex, float a = 1) {
 }
 inline Col grey(float v, float a = 1) { return {v, v, v, a}; }
 inline Col mix(Col a, Col b, float t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+    return {mixf(a.r, b.r, t), mixf(a.g, b.g, t), mixf(a.b, b.b, t), mixf(a.a, b.a, t)};
 }
 inline Col shade(Col c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 inline Col withA(Col c, float a) { return {c.r, c.g, c.b, a}; }
@@ -168,7 +168,13 @@ uint32_t hash32(uint32_t x);
 float hashf(int x, int y, uint32_t seed);  // [0,1)
 struct Rng {
     uint64_t s;
-    explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Rng(uint64_t seed) {
+        // splitmix64 so that neighbouring seeds give unrelated streams
+        uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        s = z ^ (z >> 31);
+    }
     uint32_t next() {
         s = s * 6364136223846793005ull + 1442695040888963407ull;
         uint32_t x = uint32_t(((s >> 18) ^ s) >> 27), r = uint32_t(s >> 59);
