@@ -22,9 +22,8 @@ int32_t GetInt(const std::vector<uint8_t>& in, size_t at) {
 }  // namespace
 
 std::vector<int32_t> NameCodes(const std::string& utf8) {
-    std::vector<int32_t> codes;
-    for (char16_t unit : String(utf8).Units()) codes.push_back(unit);
-    return codes;
+    const String name(utf8);
+    return std::vector<int32_t>(name.Units().begin(), name.Units().end());
 }
 
 std::string NameText(const Item& item) {
