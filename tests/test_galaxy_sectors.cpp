@@ -13,6 +13,20 @@ using namespace galaxytest;
 
 class GalaxySectors : public GalaxyTest {};
 
+TEST_F(GalaxySectors, StartValues) {
+    ASSERT_NE(bb_Zenthar_Galaxy_Galaxy, nullptr);
+    EXPECT_TRUE(Galaxy().PreLoadedSystem->IsEmpty());
+    EXPECT_TRUE(Galaxy().SystemList->IsEmpty());
+    EXPECT_EQ(bb_Zenthar_Galaxy_GalaxySeed, 0);
+    EXPECT_EQ(bb_Zenthar_Galaxy_MouseSystem, -1);
+    // A fresh start drops what the last run had listed.
+    Galaxy().p_GenerateSector(1, 0);
+    bb_Zenthar_Galaxy_MouseSystem = 3;
+    bbInit();
+    EXPECT_TRUE(Galaxy().SystemList->IsEmpty());
+    EXPECT_EQ(bb_Zenthar_Galaxy_MouseSystem, -1);
+}
+
 TEST_F(GalaxySectors, SectorSeeds) {
     struct Case {
         int x, y, seed;
