@@ -1,6 +1,7 @@
 // The title menu: clicks, debounce, hover, the pages and the line scroller.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,8 +205,10 @@ TEST_F(Menu, EveryPageDrawsBackingLogoAndNotice) {
         EXPECT_TRUE(logo) << page;
         EXPECT_TRUE(Shows(glyphs, "(c)TheZentharteam")) << page;
         int logos = 0;
-        for (const auto& call : calls)
-            logos += call.image == bb_Zenthar_Graphics_KorvelLogo.get() || call.image == bb_Zenthar_Graphics_BrascoLogo.get();
+        for (const auto& call : calls) {
+            logos += call.image == bb_Zenthar_Graphics_KorvelLogo.get();
+            logos += call.image == bb_Zenthar_Graphics_BrascoLogo.get();
+        }
         EXPECT_EQ(logos, page == PageMain ? 2 : 0) << page;
     }
     EXPECT_TRUE(Shows(RenderGlyphs(), "Start/continuegame"));
@@ -238,16 +241,8 @@ TEST_F(Menu, CreditLinesFitTheScreenAndTheFont) {
 TEST_F(Menu, CreditsScrollOneUnitPerFrame) {
     ClickAt(320, 360);
     ASSERT_EQ(bb_Zenthar_Menus_MenuMode, PageCredits);
-    const auto glyphs = RenderGlyphs();
-    // Line 35 sits 35 rows of 45 below the top: 32 + 1575 - 37.5, centred.
-    const auto rows = Rows(glyphs);
-    ASSERT_TRUE(rows.count(1554.0f));
-    EXPECT_EQ(rows.at(1554.0f), "Zenthar");
-    for (const Glyph& g : glyphs)
-        if (g.y == 1554.0f) {
-            EXPECT_EQ(g.scale, 2.0f);
-        }
-    EXPECT_TRUE(rows.count(1554.0f + 3 * 45));  // "Programmed by"
+    // The first 31 lines are blank: only the title and the notice show.
+    EXPECT_EQ(Rows(RenderGlyphs()).size(), 2u);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 31);
     for (int frame = 2; frame <= 33; ++frame) c_MenuSystem::m_Render();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 1);
@@ -256,6 +251,23 @@ TEST_F(Menu, CreditsScrollOneUnitPerFrame) {
     for (int frame = 0; frame < 46; ++frame) c_MenuSystem::m_Render();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 2);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 45);
+
+    // Line 35 five rows of 45 below line 30: 32 + 225 - 37.5, then centred.
+    bb_Zenthar_Menus_CreditLine = 30;
+    bb_Zenthar_Menus_LineOffset = 32;
+    const auto glyphs = RenderGlyphs();
+    const auto rows = Rows(glyphs);
+    ASSERT_TRUE(rows.count(204.0f));
+    EXPECT_EQ(rows.at(204.0f), "Zenthar");
+    EXPECT_EQ(rows.count(204.0f + 3 * 45), 1u);  // "Programmed by"
+    for (const Glyph& g : glyphs) {
+        if (g.y == 204.0f) {
+            EXPECT_EQ(g.scale, 2.0f);
+        }
+    }
+    // Seven glyphs of 24 centred on 320.
+    EXPECT_TRUE(
+        std::any_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.ch == u'Z' && g.x == 236.0f; }));
 }
 
 TEST_F(Menu, CreditsWrapPastTheLastLine) {
@@ -272,12 +284,10 @@ TEST_F(Menu, CreditsWrapPastTheLastLine) {
 }
 
 TEST_F(Menu, InstructionsPageScrollsTheCreditLinesInDevicePixels) {
-    auto glyphs = RenderGlyphs();
     ClickAt(320, 240);
     ASSERT_EQ(bb_Zenthar_Menus_MenuMode, PageInstructions);
-    // Before the credits were opened the scroller has only empty lines.
-    glyphs = RenderGlyphs();
-    EXPECT_FALSE(Shows(glyphs, "Zenthar"));
+    auto glyphs = RenderGlyphs();
+    EXPECT_TRUE(Shows(glyphs, "Instructions"));
     EXPECT_TRUE(Shows(glyphs, "CONTROLS"));
     EXPECT_TRUE(Shows(glyphs, "Z,X:Changezoom"));
     bool back = false;
@@ -285,19 +295,29 @@ TEST_F(Menu, InstructionsPageScrollsTheCreditLinesInDevicePixels) {
         back |= call.image == bb_Zenthar_Graphics_BackButton.get() && call.x == 582.0f && call.y == 422.0f;
     EXPECT_TRUE(back);
 
+    EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 31);
+
+    // Until the credits page has been opened the lines are empty.
+    bb_Zenthar_Menus_CreditLine = 30;
+    bb_Zenthar_Menus_LineOffset = 32;
+    EXPECT_FALSE(Shows(RenderGlyphs(), "Zenthar"));
+
+    // Rows advance by 37: line 35 five rows below line 30 at 32 + 185 - 37.5.
     c_MenuSystem::m_SetupCredits();
-    bb_Zenthar_Menus_CreditLine = 0;
+    bb_Zenthar_Menus_CreditLine = 30;
     bb_Zenthar_Menus_LineOffset = 32;
     glyphs = RenderGlyphs();
-    // Rows advance by 37: line 35 at 32 + 1295 - 37.5, line 36 37 below.
     const auto rows = Rows(glyphs);
-    ASSERT_TRUE(rows.count(1281.0f));
-    EXPECT_EQ(rows.at(1281.0f), "Zenthar");
-    EXPECT_TRUE(rows.count(1281.0f + 37));
-    for (const Glyph& g : glyphs)
-        if (g.y == 1281.0f) {
+    ASSERT_TRUE(rows.count(171.0f));
+    EXPECT_EQ(rows.at(171.0f), "Zenthar");
+    EXPECT_EQ(rows.count(171.0f + 37), 1u);
+    for (const Glyph& g : glyphs) {
+        if (g.y == 171.0f) {
             EXPECT_EQ(g.scale, 1.0f);
         }
+    }
+    bb_Zenthar_Menus_CreditLine = 0;
+    bb_Zenthar_Menus_LineOffset = 31;
     for (int frame = 2; frame <= 33; ++frame) c_MenuSystem::m_Render();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 1);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 37);
