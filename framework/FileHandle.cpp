@@ -25,6 +25,10 @@ bool c_FileHandlerClass::p_FileExists(const String& filename) {
 
 bool c_FileHandlerClass::p_OpenFile(const String& filename, bool writeable, bool internal) {
     FileOk = false;
+    // Let go of a stream the last user left open before looking at the file:
+    // its unwritten bytes must reach the disk before the size is taken or the
+    // file is opened again.
+    if (FileHand) FileHand->Close();
     Print("Checking it exists...");
     const String path = p_LongFilename(filename, internal);
     std::shared_ptr<FileStream> opened;

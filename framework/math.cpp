@@ -34,16 +34,20 @@ float c_MathClass::m_AngleDistance(float a1, float a2) {
     if (!std::isfinite(a1) || !std::isfinite(a2)) return 0.0f;
     a1 = Normalise(a1);
     a2 = Normalise(a2);
-    float d1 = a2 - a1;
-    float d2 = (a2 + 360.0f) - a1;
-    float d3 = (a2 - 360.0f) - a1;
+    // Each candidate is formed in double and rounded once when stored.
+    float d1 = static_cast<float>(static_cast<double>(a2) - a1);
+    float d2 = static_cast<float>((static_cast<double>(a2) + 360.0) - a1);
+    float d3 = static_cast<float>((static_cast<double>(a2) - 360.0) - a1);
     if (std::fabs(d1) > std::fabs(d2)) d1 = d2;
     if (std::fabs(d1) > std::fabs(d3)) d1 = d3;
     return d1;
 }
 
 float c_MathClass::m_FindAngle(float x1, float y1, float x2, float y2) {
-    float a = ATan2(x2 - x1, y2 - y1);
+    // The differences stay exact: world coordinates are large enough for a
+    // float subtraction to round.
+    float a = static_cast<float>(std::atan2(static_cast<double>(x2) - x1, static_cast<double>(y2) - y1) *
+                                 static_cast<double>(R2D));
     return a - 180.0f;
 }
 
@@ -66,8 +70,8 @@ bool c_MathClass::m_LinesIntersect(float Ax, float Ay, float Bx, float By, float
 }
 
 float c_MathClass::m_Percentage(int CurrentValue, int MaxValue) {
-    float Per = static_cast<float>(MaxValue) / 100.0f;
+    float Per = static_cast<float>(static_cast<double>(MaxValue) / 100.0);
     if (CurrentValue == MaxValue) return 100.0f;
     if (Per <= 0.0f) return 0.0f;
-    return static_cast<float>(CurrentValue) / Per;
+    return static_cast<float>(static_cast<double>(CurrentValue) / Per);
 }

@@ -1,0 +1,246 @@
+// The single file handle: data-folder paths, opening, and the symmetric
+// integer records of the options file and the packs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/FileHandle.h"
+#include "host/FileStream.h"
+#include "host/Runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+template <typename F>
+std::string CaptureOutOf(F&& statement) {
+    testing::internal::CaptureStdout();
+    statement();
+    return testing::internal::GetCapturedStdout();
+}
+
+class FileHandle : public testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/zenthar_fh_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+        host::SetDataDir(String(dir_));
+    }
+    void TearDown() override {
+        host::SetFatalHook(nullptr);
+        host::SetDataDir(ZENTHAR_DATA_DIR);
+        fs::remove_all(dir_);
+    }
+
+    std::string Native(const char* name) const { return dir_ + "/" + name; }
+
+    std::vector<unsigned char> Bytes(const char* name) const {
+        std::ifstream in(Native(name), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    void WriteBytes(const char* name, const std::vector<unsigned char>& bytes) const {
+        std::ofstream out(Native(name), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    // Opens quietly; the console lines are checked in their own tests.
+    void Open(const char* name, bool writeable) {
+        testing::internal::CaptureStdout();
+        fh.p_OpenFile(name, writeable, true);
+        testing::internal::GetCapturedStdout();
+    }
+
+    void WriteRecord(const char* name) {
+        Open(name, true);
+        fh.p_UseInt(1024);
+        fh.p_UseInt(768);
+        fh.p_UseBool(true);
+        fh.p_CloseFile();
+    }
+
+    std::string dir_;
+    c_FileHandlerClass fh;
+};
+
+TEST_F(FileHandle, LongFilename) {
+    struct Case {
+        const char* in;
+        const char* want;
+    } cases[] = {
+        {"Options.txt", "brasco://data/Options.txt"},
+        {"brasco://data/Stellar.vrx", "brasco://data/Stellar.vrx"},
+        {"brasco://elsewhere", "brasco://elsewhere"},
+        {"BRASCO://data/a", "brasco://data/BRASCO://data/a"},  // the scheme test is case-sensitive
+        {"brasco:/", "brasco://data/brasco:/"},
+        {"", "brasco://data/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fh.p_LongFilename(c.in, false), String(c.want)) << c.in;
+        EXPECT_EQ(fh.p_LongFilename(c.in, true), String(c.want)) << c.in;
+    }
+}
+
+TEST_F(FileHandle, RecordIsTwelveLittleEndianBytesAndReadsBack) {
+    WriteRecord("Options.txt");
+    EXPECT_EQ(Bytes("Options.txt"),
+              (std::vector<unsigned char>{0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0x01, 0, 0, 0}));
+
+    Open("Options.txt", false);
+    EXPECT_EQ(fh.Size, 12);
+    EXPECT_EQ(fh.p_UseInt(0), 1024);
+    EXPECT_EQ(fh.p_UseInt(0), 768);
+    EXPECT_TRUE(fh.p_UseBool(false));
+    EXPECT_EXIT(fh.p_UseInt(0), testing::ExitedWithCode(255), "Brasco Runtime Error : Error:cant read beyond end of file");
+    EXPECT_EXIT(fh.p_UseBool(false), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error:cant read beyond end of file");
+    fh.p_CloseFile();
+}
+
+TEST_F(FileHandle, WriteModeReturnsZeroAndFalse) {
+    Open("w.dat", true);
+    EXPECT_EQ(fh.p_UseInt(-1), 0);
+    EXPECT_EQ(fh.p_UseInt(12345), 0);
+    EXPECT_FALSE(fh.p_UseBool(true));
+    EXPECT_FALSE(fh.p_UseBool(false));
+    fh.p_CloseFile();
+    EXPECT_EQ(Bytes("w.dat"), (std::vector<unsigned char>{0xFF, 0xFF, 0xFF, 0xFF, 0x39, 0x30, 0, 0, 1, 0, 0, 0,
+                                                          0, 0, 0, 0}));
+    Open("w.dat", false);
+    EXPECT_EQ(fh.p_UseInt(0), -1);
+    EXPECT_EQ(fh.p_UseInt(0), 12345);
+    EXPECT_TRUE(fh.p_UseBool(false));
+    EXPECT_FALSE(fh.p_UseBool(true));
+    fh.p_CloseFile();
+}
+
+TEST_F(FileHandle, AnyNonzeroIntReadsAsTrue) {
+    WriteBytes("b.dat", {2, 0, 0, 0, 0, 0, 0, 0x80, 0, 0, 0, 0});
+    Open("b.dat", false);
+    EXPECT_TRUE(fh.p_UseBool(false));
+    EXPECT_TRUE(fh.p_UseBool(false));
+    EXPECT_FALSE(fh.p_UseBool(true));
+}
+
+TEST_F(FileHandle, PartialIntegerAtTheEndIsFatal) {
+    WriteBytes("short.dat", {1, 0, 0, 0, 7, 0});
+    Open("short.dat", false);
+    EXPECT_EQ(fh.p_UseInt(0), 1);
+    EXPECT_EXIT(fh.p_UseInt(0), testing::ExitedWithCode(255), "Brasco Runtime Error : Uncaught exception: StreamReadError");
+}
+
+TEST_F(FileHandle, SeekSkipsBytes) {
+    WriteBytes("s.dat", {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
+    Open("s.dat", false);
+    EXPECT_EQ(fh.p_SeekPos(), 0);
+    fh.p_SeekTo(fh.p_SeekPos() + 8);
+    EXPECT_EQ(fh.p_SeekPos(), 8);
+    EXPECT_EQ(fh.p_UseInt(0), 3);
+    EXPECT_EQ(fh.p_SeekPos(), 12);
+    fh.p_SeekTo(4);
+    EXPECT_EQ(fh.p_UseInt(0), 2);
+}
+
+TEST_F(FileHandle, CreatingAMissingFile) {
+    fh.Size = 77;
+    EXPECT_FALSE(fh.p_IsOpen());
+    std::string out = CaptureOutOf([&] { EXPECT_FALSE(fh.p_OpenFile("new.dat", true, true)); });
+    EXPECT_EQ(out, "Checking it exists...\nChecking :brasco://data/new.dat\nI dunno\n");
+    EXPECT_TRUE(fh.p_IsOpen());
+    EXPECT_EQ(fh.Size, 77);
+    fh.p_UseInt(5);
+    EXPECT_EQ(fh.p_CloseFile(), 0);
+    EXPECT_TRUE(fh.p_IsOpen());  // closing keeps the flag
+    EXPECT_EQ(Bytes("new.dat").size(), 4u);
+}
+
+TEST_F(FileHandle, OpeningAnExistingFileForWritingTruncatesIt) {
+    WriteRecord("Options.txt");
+    std::string out = CaptureOutOf([&] { fh.p_OpenFile("Options.txt", true, true); });
+    EXPECT_EQ(out,
+              "Checking it exists...\nChecking :brasco://data/Options.txt\nits a file...\n"
+              "It does with a size of 12\n");
+    EXPECT_EQ(fh.Size, 12);
+    fh.p_CloseFile();
+    EXPECT_TRUE(Bytes("Options.txt").empty());
+}
+
+TEST_F(FileHandle, FileExistsVerdicts) {
+    fs::create_directory(Native("sub"));
+    WriteBytes("f.dat", {1});
+    struct Case {
+        const char* name;
+        bool want;
+        const char* out;
+    } cases[] = {
+        {"f.dat", true, "Checking :f.dat\nits a file...\n"},
+        {"sub", false, "Checking :sub\nits a directory...\n"},
+        {"none.dat", false, "Checking :none.dat\nI dunno\n"},
+    };
+    for (const Case& c : cases) {
+        bool got = true;
+        EXPECT_EQ(CaptureOutOf([&] { got = fh.p_FileExists(c.name); }), c.out);
+        EXPECT_EQ(got, c.want) << c.name;
+    }
+}
+
+TEST_F(FileHandle, MissingFileOpenedForReadingIsFatal) {
+    const std::string path = "brasco://data/missing.dat";
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStdout();
+            fh.p_OpenFile("missing.dat", false, true);
+        },
+        testing::ExitedWithCode(255), "Brasco Runtime Error : Error opening file brasco://data/missing\\.dat");
+
+    // The console line that comes before the fatal error, even with an
+    // earlier stream still held.
+    Open("other.dat", true);
+    fh.p_CloseFile();
+    host::SetFatalHook([](const String& m) -> void { throw FatalError(m.ToUtf8()); });
+    std::string message;
+    std::string out = CaptureOutOf([&] {
+        try {
+            fh.p_OpenFile("missing.dat", false, true);
+        } catch (const FatalError& e) {
+            message = e.what();
+        }
+    });
+    EXPECT_EQ(message, "Error opening file " + path);
+    EXPECT_EQ(out, "Checking it exists...\nChecking :" + path + "\nI dunno\n*** Error opening file " + path + " ***\n");
+    EXPECT_FALSE(fh.p_IsOpen());
+}
+
+TEST_F(FileHandle, DirectoryCannotBeCreatedAsAFile) {
+    fs::create_directory(Native("Options.txt"));
+    EXPECT_EXIT(fh.p_OpenFile("Options.txt", true, true), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");
+}
+
+TEST_F(FileHandle, ReopeningFlushesAStreamLeftOpen) {
+    // A writer that forgot to close must not lose its record to the next open.
+    Open("Options.txt", true);
+    fh.p_UseInt(800);
+    fh.p_UseInt(600);
+    fh.p_UseBool(false);
+    // Not through Open(): capturing the console flushes every stream.
+    fh.p_OpenFile("Options.txt", false, true);
+    ASSERT_EQ(fh.Size, 12);
+    EXPECT_EQ(fh.p_UseInt(0), 800);
+    EXPECT_EQ(fh.p_UseInt(0), 600);
+    EXPECT_FALSE(fh.p_UseBool(true));
+}
+
+}  // namespace
