@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "host/Array.h"
 #include "host/List.h"
 #include "host/String.h"
 
@@ -65,6 +66,9 @@ extern float bb_Zenthar_System_SystemRadius;
 class c_Loader {
 public:
     static int m_LoadSystemData(const String& filename, int key);
+    // Builds the system from the character codes of a data file (one Int per
+    // character); the part of m_LoadSystemData after the pack is read.
+    static int m_ParseSystemData(const Array<int>& data);
     static int m_AddSystemItem(const String& LSDString, const String& name, const String& orbit, float Au, int Pop,
                                const String& PopType, int Size, int Red, int Green, int Blue, int Alpha, int Seed,
                                const String& Atmos, const String& Desc, int X, int Y, const String& Link,

@@ -23,7 +23,7 @@ void Image::WritePixels(const Array<int>& pixels, int x, int y, int width, int h
                         int frame) {
     if (pitch == 0) pitch = width;
     if (frame < 0 || frame >= Frames()) Error("Invalid image frame");
-    if (x < 0 || y < 0 || width < 0 || height < 0 || x + width > width_ || y + height > height_)
+    if (x < 0 || y < 0 || width < 0 || height < 0 || int64_t{x} + width > width_ || int64_t{y} + height > height_)
         Error("Invalid image rectangle");
     if (width == 0 || height == 0) return;
     // The last value read is offset + (height - 1) * pitch + width - 1.
@@ -42,21 +42,22 @@ void Image::WritePixels(const Array<int>& pixels, int x, int y, int width, int h
 
 ImagePtr Image::GrabImage(int x, int y, int width, int height, int frames, int /*flags*/) const {
     if (width <= 0 || height <= 0 || frames <= 0) Error("Image frame outside surface");
-    const int surfaceWidth = surface_ ? surface_->width : 0;
-    const int surfaceHeight = surface_ ? surface_->height : 0;
-    const Frame& base = frames_.empty() ? Frame{} : frames_[0];
-    int fx = base.x + x;
-    int fy = base.y + y;
+    const int64_t surfaceWidth = surface_ ? surface_->width : 0;
+    const int64_t surfaceHeight = surface_ ? surface_->height : 0;
+    const Frame base = frames_.empty() ? Frame{} : frames_[0];
+    // 64-bit so that absurd requests fail with the message instead of wrapping.
+    int64_t fx = int64_t{base.x} + x;
+    int64_t fy = int64_t{base.y} + y;
     std::vector<Frame> cut;
-    cut.reserve(static_cast<size_t>(frames));
     for (int i = 0; i < frames; ++i) {
-        if (fx + width > surfaceWidth) {
+        // Later frames wrap to the next row of frames; the first stays where it was asked for.
+        if (i > 0 && fx + width > surfaceWidth) {
             fx = 0;
             fy += height;
         }
         if (fx < 0 || fy < 0 || fx + width > surfaceWidth || fy + height > surfaceHeight)
             Error("Image frame outside surface");
-        cut.push_back({fx, fy});
+        cut.push_back({static_cast<int>(fx), static_cast<int>(fy)});
         fx += width;
     }
     return std::make_shared<Image>(surface_, width, height, std::move(cut));
@@ -148,6 +149,20 @@ void SetGraphicsBackend(GraphicsBackend* backend) { g_backend = backend; }
 GraphicsBackend& CurrentGraphicsBackend() { return g_backend ? *g_backend : g_recorder; }
 
 RecordingBackend& Recorder() { return g_recorder; }
+
+std::array<Point, 4> QuadCorners(float width, float height, float handleX, float handleY, float x, float y,
+                                 float rotation, float scaleX, float scaleY) {
+    const float c = Cos(rotation);
+    const float s = Sin(rotation);
+    const float left = -handleX * scaleX;
+    const float top = -handleY * scaleY;
+    const float right = (width - handleX) * scaleX;
+    const float bottom = (height - handleY) * scaleY;
+    // With y pointing down, turning counter-clockwise by a maps (u, v) to
+    // (u cos a + v sin a, v cos a - u sin a).
+    auto place = [&](float u, float v) { return Point{x + u * c + v * s, y + v * c - u * s}; };
+    return {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
+}
 
 void BeginFrame() {
     g_state = DrawState{};

@@ -2,6 +2,7 @@
 // game, a recording backend in tests (the default until one is installed).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -134,6 +135,19 @@ void SetGraphicsBackend(GraphicsBackend* backend);
 GraphicsBackend& CurrentGraphicsBackend();
 // The default recording backend; tests clear and read its calls.
 RecordingBackend& Recorder();
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+};
+
+// Screen corners of a drawn frame of width x height pixels with its handle at
+// (handleX, handleY): top-left, top-right, bottom-right and bottom-left of the
+// frame's own pixels. Scales along the frame's axes, then rotates so that a
+// positive rotation turns counter-clockwise on a y-down screen, then moves
+// the handle to (x, y).
+std::array<Point, 4> QuadCorners(float width, float height, float handleX, float handleY, float x, float y,
+                                 float rotation, float scaleX, float scaleY);
 
 // Called by the loop before each frame: colour white, alpha 1.
 void BeginFrame();

@@ -4,10 +4,14 @@
 #include <fstream>
 #include <iterator>
 
+// stb uses "= { 0 }" initialisers; keep its noise out of our warnings.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 bool Image::save(const std::string& path) const {
     std::vector<unsigned char> out(size_t(w) * h * 4);
@@ -26,14 +30,6 @@ bool Image::save(const std::string& path) const {
         o[3] = (unsigned char)ia;
     }
     return stbi_write_png(path.c_str(), w, h, 4, out.data(), w * 4) != 0;
-}
-
-float Mask::sample(float x, float y) const {
-    x -= 0.5f;
-    y -= 0.5f;
-    int ix = int(std::floor(x)), iy = int(std::floor(y));
-    float fx = x - ix, fy = y - iy;
-    return lerp(lerp(get(ix, iy), get(ix + 1, iy), fx), lerp(get(ix, iy + 1), get(ix + 1, iy + 1), fx), fy);
 }
 
 Mask blur(const Mask& m, float sigma) {
@@ -161,19 +157,14 @@ Sdf shell(Sdf a, float t) {
     return [=](V2 p) { return std::fabs(a(p)) - t; };
 }
 
-void fillIn(Image& img, Rect r, const Sdf& f, const Shader& s, float soft) {
-    r.x0 = std::max(r.x0, 0);
-    r.y0 = std::max(r.y0, 0);
-    r.x1 = std::min(r.x1, img.w);
-    r.y1 = std::min(r.y1, img.h);
-    for (int y = r.y0; y < r.y1; y++)
-        for (int x = r.x0; x < r.x1; x++) {
+void fill(Image& img, const Sdf& f, const Shader& s, float soft) {
+    for (int y = 0; y < img.h; y++)
+        for (int x = 0; x < img.w; x++) {
             V2 p{x + 0.5f, y + 0.5f};
             float cov = clamp01(0.5f - f(p) / soft);
             if (cov > 0) img.over(x, y, s(p), cov);
         }
 }
-void fill(Image& img, const Sdf& f, const Shader& s, float soft) { fillIn(img, fullRect(img), f, s, soft); }
 void fill(Image& img, const Sdf& f, Col c, float soft) {
     fill(img, f, [c](V2) { return c; }, soft);
 }
@@ -246,7 +237,7 @@ float noise(float x, float y, uint32_t seed) {
     float n10 = dot(grad(ix + 1, iy, seed), {fx - 1, fy});
     float n01 = dot(grad(ix, iy + 1, seed), {fx, fy - 1});
     float n11 = dot(grad(ix + 1, iy + 1, seed), {fx - 1, fy - 1});
-    return 1.414f * lerp(lerp(n00, n10, u), lerp(n01, n11, u), v);
+    return 1.414f * mixf(mixf(n00, n10, u), mixf(n01, n11, u), v);
 }
 float fbm(float x, float y, int octaves, uint32_t seed, float gain) {
     float sum = 0, amp = 1, norm = 0;

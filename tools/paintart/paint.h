@@ -12,7 +12,7 @@
 constexpr float PI = 3.14159265358979f;
 
 inline float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float mixf(float a, float b, float t) { return a + (b - a) * t; }
 inline float smooth(float e0, float e1, float x) {
     float t = clamp01((x - e0) / (e1 - e0));
     return t * t * (3 - 2 * t);
@@ -52,7 +52,7 @@ inline Col rgb(uint32_t hex, float a = 1) {
 }
 inline Col grey(float v, float a = 1) { return {v, v, v, a}; }
 inline Col mix(Col a, Col b, float t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+    return {mixf(a.r, b.r, t), mixf(a.g, b.g, t), mixf(a.b, b.b, t), mixf(a.a, b.a, t)};
 }
 inline Col shade(Col c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 inline Col withA(Col c, float a) { return {c.r, c.g, c.b, a}; }
@@ -90,21 +90,10 @@ struct Image {
         d.b += c.b * e;
         d.a = d.a + std::min(e, 1.f) * (1 - d.a);
     }
-    // Straight-alpha read back.
-    Col get(int x, int y) const {
-        if (!in(x, y)) return {};
-        Col c = at(x, y);
-        if (c.a <= 0) return {};
-        return {std::min(1.f, c.r / c.a), std::min(1.f, c.g / c.a), std::min(1.f, c.b / c.a), c.a};
-    }
     void blit(const Image& src, int ox, int oy) {
         for (int y = 0; y < src.h; y++)
             for (int x = 0; x < src.w; x++)
                 if (in(ox + x, oy + y)) at(ox + x, oy + y) = src.at(x, y);
-    }
-    // Multiply every pixel's alpha (and premultiplied colour) by f.
-    void fade(float f) {
-        for (auto& c : px) c = {c.r * f, c.g * f, c.b * f, c.a * f};
     }
     bool save(const std::string& path) const;
 };
@@ -117,8 +106,6 @@ struct Mask {
     Mask(int w_, int h_) : w(w_), h(h_), v(size_t(w_) * h_, 0.f) {}
     float get(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : v[size_t(y) * w + x]; }
     float& at(int x, int y) { return v[size_t(y) * w + x]; }
-    // Bilinear sample in pixel-centre coordinates.
-    float sample(float x, float y) const;
 };
 Mask blur(const Mask& m, float sigma);
 Mask dilate(const Mask& m, float r);
@@ -142,15 +129,9 @@ Sdf minus(Sdf a, Sdf b);
 Sdf grow(Sdf a, float d);
 Sdf shell(Sdf a, float halfThick);  // outline of a shape
 
-struct Rect {
-    int x0, y0, x1, y1;
-};
-inline Rect fullRect(const Image& img) { return {0, 0, img.w, img.h}; }
-
 // Fill a shape with antialiased edges; soft widens the edge ramp.
 void fill(Image& img, const Sdf& f, const Shader& s, float soft = 1.f);
 void fill(Image& img, const Sdf& f, Col c, float soft = 1.f);
-void fillIn(Image& img, Rect r, const Sdf& f, const Shader& s, float soft = 1.f);
 // Outward normal of a shape, by central differences.
 V2 sdfNormal(const Sdf& f, V2 p);
 // Shade a flat metal shape: bevelled rim facing the light, darker rim away from it.
@@ -168,7 +149,13 @@ uint32_t hash32(uint32_t x);
 float hashf(int x, int y, uint32_t seed);  // [0,1)
 struct Rng {
     uint64_t s;
-    explicit Rng(uint64_t seed) : s(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    explicit Rng(uint64_t seed) {
+        // splitmix64 so that neighbouring seeds give unrelated streams
+        uint64_t z = seed + 0x9E3779B97F4A7C15ull;
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        s = z ^ (z >> 31);
+    }
     uint32_t next() {
         s = s * 6364136223846793005ull + 1442695040888963407ull;
         uint32_t x = uint32_t(((s >> 18) ^ s) >> 27), r = uint32_t(s >> 59);

@@ -1,0 +1,171 @@
+// Images, their pixels and frames, the draw state and the quad maths the
+// OpenGL backend draws with.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "host/Graphics.h"
+
+namespace {
+
+// A w x h image whose pixel values are their own index.
+ImagePtr NumberedImage(int w, int h, int frames = 1) {
+    ImagePtr image = CreateImage(w, h, frames);
+    Array<int> values(w * h);
+    for (int i = 0; i < w * h; ++i) values[i] = i;
+    image->WritePixels(values, 0, 0, w, h);
+    return image;
+}
+
+uint32_t PixelAt(const Image& image, int x, int y) {
+    const Surface& s = *image.GetSurface();
+    return s.pixels[static_cast<size_t>(y) * s.width + x];
+}
+
+TEST(WritePixels, HonoursOffsetAndPitch) {
+    ImagePtr image = CreateImage(2, 2);
+    image->GetSurface()->dirty = false;
+    Array<int> data(10);
+    for (int i = 0; i < 10; ++i) data[i] = 100 + i;
+    image->WritePixels(data, 0, 0, 2, 2, 1, 4);  // values 1, 2 then 5, 6
+    EXPECT_EQ(PixelAt(*image, 0, 0), 101u);
+    EXPECT_EQ(PixelAt(*image, 1, 0), 102u);
+    EXPECT_EQ(PixelAt(*image, 0, 1), 105u);
+    EXPECT_EQ(PixelAt(*image, 1, 1), 106u);
+    EXPECT_TRUE(image->GetSurface()->dirty);  // the texture must be refreshed
+}
+
+TEST(WritePixels, KeepsTheFullArgbValue) {
+    ImagePtr image = CreateImage(1, 1);
+    image->WritePixels(Array<int>{static_cast<int>(0x80FF2010u)}, 0, 0, 1, 1);
+    EXPECT_EQ(PixelAt(*image, 0, 0), 0x80FF2010u);
+}
+
+TEST(WritePixels, WritesIntoTheChosenFrame) {
+    ImagePtr image = CreateImage(2, 1, 3);
+    image->WritePixels(Array<int>{7, 8}, 0, 0, 2, 1, 0, 0, 2);
+    EXPECT_EQ(PixelAt(*image, 4, 0), 7u);
+    EXPECT_EQ(PixelAt(*image, 5, 0), 8u);
+    EXPECT_EQ(PixelAt(*image, 0, 0), 0u);
+}
+
+TEST(WritePixelsDeathTest, BadRectanglesAndShortDataAreFatal) {
+    ImagePtr image = CreateImage(4, 4);
+    Array<int> fifteen(15);
+    EXPECT_EXIT(image->WritePixels(fifteen, 0, 0, 4, 4), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid array rectangle");
+    Array<int> sixteen(16);
+    // Enough values in all, but the offset runs past the end.
+    EXPECT_EXIT(image->WritePixels(sixteen, 0, 0, 4, 4, 1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid array rectangle");
+    EXPECT_EXIT(image->WritePixels(sixteen, 0, 0, 2, 2, 0, 20), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid array rectangle");
+    EXPECT_EXIT(image->WritePixels(sixteen, 3, 0, 2, 2), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid image rectangle");
+    EXPECT_EXIT(image->WritePixels(sixteen, 0, 0, 2, 2, 0, 0, 1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid image frame");
+}
+
+TEST(GrabImage, WrapsToTheNextRowAtTheRightEdgeAndSharesPixels) {
+    ImagePtr sheet = NumberedImage(6, 4);
+    ImagePtr strip = sheet->GrabImage(0, 0, 2, 2, 5);
+    ASSERT_EQ(strip->Frames(), 5);
+    EXPECT_EQ(strip->Width(), 2);
+    EXPECT_EQ(strip->Height(), 2);
+    const int want[5][2] = {{0, 0}, {2, 0}, {4, 0}, {0, 2}, {2, 2}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(strip->FrameAt(i).x, want[i][0]) << i;
+        EXPECT_EQ(strip->FrameAt(i).y, want[i][1]) << i;
+    }
+    EXPECT_EQ(strip->HandleX(), 0.0f);
+    EXPECT_EQ(strip->HandleY(), 0.0f);
+
+    // Writing through a frame of the strip changes the sheet.
+    EXPECT_EQ(strip->GetSurface(), sheet->GetSurface());
+    strip->WritePixels(Array<int>{-1}, 1, 1, 1, 1, 0, 0, 3);
+    EXPECT_EQ(PixelAt(*sheet, 1, 3), 0xFFFFFFFFu);
+}
+
+TEST(GrabImageDeathTest, FramesOutsideTheSurfaceAreFatal) {
+    ImagePtr sheet = CreateImage(4, 4);
+    // Four 2 x 2 frames fit, a fifth does not.
+    EXPECT_EQ(sheet->GrabImage(0, 0, 2, 2, 4)->Frames(), 4);
+    EXPECT_EXIT(sheet->GrabImage(0, 0, 2, 2, 5), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Image frame outside surface");
+    // A first frame that does not fit where it was asked for is not moved.
+    EXPECT_EXIT(sheet->GrabImage(3, 0, 2, 2, 1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Image frame outside surface");
+    EXPECT_EXIT(sheet->GrabImage(0, 3, 2, 2, 1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Image frame outside surface");
+    EXPECT_EXIT(sheet->GrabImage(0, 0, 2147483647, 2, 1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Image frame outside surface");
+}
+
+TEST(DrawImage, RecordsTheCallWithTheDrawState) {
+    ImagePtr image = CreateImage(8, 8, 2);
+    host::BeginFrame();
+    host::Recorder().calls.clear();
+    SetColor(10, 20, 30);
+    SetAlpha(0.25f);
+    DrawImage(image, 5, 6, 45, 2, 3, 1);
+    host::BeginFrame();  // a new frame starts white and opaque
+    DrawImage(image, 1, 2);
+    ASSERT_EQ(host::Recorder().calls.size(), 2u);
+    const host::DrawCall& first = host::Recorder().calls[0];
+    EXPECT_EQ(first.image, image.get());
+    EXPECT_EQ(first.frame, 1);
+    EXPECT_EQ(first.rotation, 45.0f);
+    EXPECT_EQ(first.scaleY, 3.0f);
+    EXPECT_EQ(first.green, 20.0f);
+    EXPECT_EQ(first.alpha, 0.25f);
+    const host::DrawCall& second = host::Recorder().calls[1];
+    EXPECT_EQ(second.red, 255.0f);
+    EXPECT_EQ(second.blue, 255.0f);
+    EXPECT_EQ(second.alpha, 1.0f);
+    EXPECT_EQ(second.scaleX, 1.0f);
+    host::Recorder().calls.clear();
+}
+
+TEST(DrawImageDeathTest, FrameOutsideTheImageIsFatal) {
+    ImagePtr image = CreateImage(8, 8, 2);
+    EXPECT_EXIT(DrawImage(image, 0, 0, 2), testing::ExitedWithCode(255), "Brasco Runtime Error : Invalid image frame");
+    EXPECT_EXIT(DrawImage(image, 0, 0, -1), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Invalid image frame");
+}
+
+void ExpectCorners(const std::array<host::Point, 4>& got, const float (&want)[4][2]) {
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(got[static_cast<size_t>(i)].x, want[i][0], 1e-4) << "corner " << i;
+        EXPECT_NEAR(got[static_cast<size_t>(i)].y, want[i][1], 1e-4) << "corner " << i;
+    }
+}
+
+TEST(QuadCorners, UnrotatedFrameSpansFromMinusHandle) {
+    // A 20 x 40 frame with its handle at the centre, drawn at (100, 200).
+    ExpectCorners(host::QuadCorners(20, 40, 10, 20, 100, 200, 0, 1, 1),
+                  {{90, 180}, {110, 180}, {110, 220}, {90, 220}});
+    // Handle at the top-left corner, scaled 2 x 0.5 along its own axes.
+    ExpectCorners(host::QuadCorners(20, 40, 0, 0, 100, 200, 0, 2, 0.5f),
+                  {{100, 200}, {140, 200}, {140, 220}, {100, 220}});
+}
+
+TEST(QuadCorners, PositiveRotationTurnsCounterClockwiseOnScreen) {
+    // An image pointing up (its top edge is the tip) turned by +90 points
+    // left: the top edge ends up on the left side, top-left corner lowest.
+    ExpectCorners(host::QuadCorners(20, 40, 10, 20, 100, 200, 90, 1, 1),
+                  {{80, 210}, {80, 190}, {120, 190}, {120, 210}});
+    // -90 points it right.
+    ExpectCorners(host::QuadCorners(20, 40, 10, 20, 100, 200, -90, 1, 1),
+                  {{120, 190}, {120, 210}, {80, 210}, {80, 190}});
+    // 180 turns it upside down.
+    ExpectCorners(host::QuadCorners(20, 40, 10, 20, 100, 200, 180, 1, 1),
+                  {{110, 220}, {90, 220}, {90, 180}, {110, 180}});
+}
+
+TEST(QuadCorners, ScalesAlongTheImageAxesBeforeRotating) {
+    // Scaling x by 3 then turning by 90: the long side stands upright.
+    std::array<host::Point, 4> c = host::QuadCorners(10, 10, 5, 5, 0, 0, 90, 3, 1);
+    ExpectCorners(c, {{-5, 15}, {-5, -15}, {5, -15}, {5, 15}});
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+#!/bin/bash
+# The game starts in a 640 x 480 window at the top-left of the screen, gets
+# through OnCreate, keeps running, and Escape ends it with status 0.
+source "$(dirname "$0")/common.bash"
+run_in_xvfb "$@"
+exe=$1
+artifacts=$2
+
+start_game "$exe" "$artifacts/startup.stdout" "$artifacts/startup.stderr"
+
+geometry=$(xdotool getwindowgeometry "$window_id")
+echo "$geometry"
+grep -q "Position: 0,0" <<<"$geometry" || fail "window not at 0,0"
+grep -q "Geometry: 640x480" <<<"$geometry" || fail "window not 640x480"
+
+sleep 1  # let it run some frames and updates
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own: $(cat "$artifacts/startup.stderr")"
+import -window root "$artifacts/startup.png" || fail "no screenshot"
+import -window "$window_id" "$artifacts/startup-window.png" || fail "no screenshot of the window"
+size=$(identify -format "%wx%h" "$artifacts/startup-window.png")
+[ "$size" = 640x480 ] || fail "window picture is $size"
+
+# keydown alone: the game is gone before a key release could arrive.
+xdotool keydown --window "$window_id" Escape
+wait_for_exit 10
+cat "$artifacts/startup.stdout"
+cat "$artifacts/startup.stderr" >&2
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+grep -qx "OnCreate complete" "$artifacts/startup.stdout" || fail "no \"OnCreate complete\" on stdout"
+echo "PASS"
