@@ -8,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -437,3 +438,95 @@ TEST_F(Menu, StartGameEntersFlightAtTheNextUpdate) {
 }
 
 }  // namespace
+
+// Whole start-up on the real packs, in a data folder of its own so that an
+// options file can be placed beside them.
+class StartUp : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::filesystem::path packs = ZENTHAR_DATA_DIR;
+        if (!std::filesystem::exists(packs / "GameData.vrx")) GTEST_SKIP() << "packs not built";
+        char pattern[] = "/tmp/zenthar_start_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"})
+            std::filesystem::create_symlink(packs / pack, dir_ / pack);
+        host::SetDataDir(String(dir_.string()));
+        bbInit();
+        host::ResetInput();
+        host::ResetApp();
+        auto& device = host::Headless();
+        device = host::HeadlessDevice();
+        device.modes = {{640, 480, 24}, {800, 600, 24}, {1024, 768, 24}};
+    }
+    void TearDown() override {
+        host::ResetApp();
+        host::Headless() = host::HeadlessDevice();
+        host::SetDataDir(ZENTHAR_DATA_DIR);
+        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+    }
+
+    std::vector<std::string> Create() {
+        app_ = std::make_unique<c_MainClass>();
+        testing::internal::CaptureStdout();
+        app_->p_OnCreate();
+        std::vector<std::string> lines;
+        std::istringstream in(testing::internal::GetCapturedStdout());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    static int IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+        const auto it = std::find(lines.begin(), lines.end(), line);
+        return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<c_MainClass> app_;
+};
+
+TEST_F(StartUp, AStoredModeIsAppliedBeforeTheMenu) {
+    {
+        std::ofstream out(dir_ / "Options.txt", std::ios::binary);
+        const char bytes[] = {0x20, 3, 0, 0, 0x58, 2, 0, 0, 1, 0, 0, 0};
+        out.write(bytes, sizeof bytes);
+    }
+    const auto lines = Create();
+    EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+    EXPECT_EQ(DeviceWidth(), 800);
+    EXPECT_EQ(DeviceHeight(), 600);
+    EXPECT_TRUE(host::Headless().fullscreen);
+    EXPECT_EQ(bb_framework_Framework->Display->Height, 600);
+    const int loading = IndexOf(lines, "Options exist..loading");
+    const int switched = IndexOf(lines, "ResetPixelSize information");
+    const int menu = IndexOf(lines, "logo");
+    ASSERT_GE(loading, 0);
+    EXPECT_LT(loading, switched);
+    EXPECT_LT(switched, menu);
+    EXPECT_EQ(bb_Zenthar_Variables_GameMode, 0);
+    EXPECT_EQ(bb_Zenthar_Menus_MenuMode, PageMain);
+    // The back button of a page sits in the corner of the new window.
+    c_MenuSystem::m_SetupMenu(PageOptions);
+    EXPECT_EQ(bb_framework_Framework->Touch->p_Check(770, 570), String("BACK"));
+}
+
+TEST_F(StartUp, WithoutAnOptionsFileTheWindowStays640x480) {
+    const auto lines = Create();
+    EXPECT_FALSE(bb_Zenthar_Options_OptionsLoaded);
+    EXPECT_EQ(DeviceWidth(), 640);
+    EXPECT_FALSE(host::Headless().fullscreen);
+    EXPECT_EQ(IndexOf(lines, "ResetPixelSize information"), -1);
+    EXPECT_GE(IndexOf(lines, "I dunno"), 0);
+}
+
+TEST_F(StartUp, EveryPageAndEveryCreditLineDrawsWithTheGameFont) {
+    Create();
+    for (const int page : {PageMain, PageOptions, PageInstructions, PageStartRequested}) {
+        c_MenuSystem::m_SetupMenu(page);
+        app_->p_OnRender();
+    }
+    c_MenuSystem::m_SetupMenu(PageCredits);
+    c_MenuSystem::m_SetupCredits();
+    // Walk the scroller once round, so every line has been drawn.
+    for (int frame = 0; frame < 100 * 46; ++frame) app_->p_OnRender();
+    EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 0);
+}
