@@ -36,6 +36,8 @@ class Font : public testing::Test {
 protected:
     void SetUp() override {
         bbInit();
+        display().DesignScaleX = 640.0f;
+        display().DesignScaleY = 480.0f;
         display().PixelScaleX = 1.0f;
         display().PixelScaleY = 1.0f;
         // Set up as the game does, with a blank 92-frame atlas of 14 x 15 cells.
