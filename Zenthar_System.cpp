@@ -241,7 +241,7 @@ int c_Loader::m_ParseSystemData(const Array<int>& data) {
     std::u16string line;
     for (const int code : data) {
         if (code == 13 || code == 10) {
-            parser.HandleLine(String(std::move(line)));
+            parser.HandleLine(String(line));
             line.clear();
         } else if (code != 9 && code != 34) {
             line.push_back(static_cast<char16_t>(code & 0xFFFF));
