@@ -52,6 +52,16 @@ inline bool SameState(const c_RNDGenerator& a, const c_RNDGenerator& b) {
     return a.iSeed == b.iSeed && a.iScanUp == b.iScanUp && a.iValue == b.iValue;
 }
 
+// Draws of the framework generator from `before` to its present state
+// without a reseed; -1 beyond `limit`.
+inline int GeneratorDrawsSince(c_RNDGenerator before, int limit = 100) {
+    for (int n = 0; n <= limit; ++n) {
+        if (before.iSeed == Gen().iSeed && before.iScanUp == Gen().iScanUp) return n;
+        before.p_Generate(2);
+    }
+    return -1;
+}
+
 // Draws of Rnd from `before` to its present state; -1 beyond `limit`.
 inline int RndDrawsSince(uint32_t before, int limit = 100) {
     const uint32_t now = host::RndState();
@@ -125,8 +135,8 @@ protected:
     }
 
     // A ship of the given kind that stands still and has its destination.
-    static NPCDataPtr Ship(int brain, int x, int y, int bounty = 0) {
-        NPCDataPtr ship = AddShip(x, y);
+    static NPCDataPtr Ship(int brain, int x, int y, int bounty = 0, bool mission = false) {
+        NPCDataPtr ship = AddShip(x, y, mission);
         ship->Brain = brain;
         ship->Bounty = bounty;
         for (int& q : ship->CargoQuantity) q = 0;
