@@ -8,6 +8,7 @@
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Menus.h"
 #include "Zenthar_NPC.h"
+#include "Zenthar_NameSystem.h"
 #include "Zenthar_Options.h"
 #include "Zenthar_Stockmarket.h"
 #include "Zenthar_System.h"
@@ -81,6 +82,8 @@ int bbInit() {
     bb_Zenthar_Variables_DummyY = 0;
     bb_Zenthar_Variables_MouseClickX = 0;
     bb_Zenthar_Variables_MouseClickY = 0;
+
+    bb_Zenthar_NameSystem_InitNameTables();
 
     bb_Zenthar_NPC_NPC = std::make_shared<c_NPCClass>();
     bb_Zenthar_NPC_NextNPCID = 1;
