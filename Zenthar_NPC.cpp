@@ -73,9 +73,9 @@ void UpdateHostile(c_NPCDataClass& ship) {
 
     const float dist = PlaneDistance(ship.X, ship.Y, ship.TargetX, ship.TargetY);
     if (ship.AttackRun) {
-        const float heading = c_MathClass::m_FindAngle(static_cast<float>(ship.TargetX),
-                                                       static_cast<float>(ship.TargetY), static_cast<float>(ship.X),
-                                                       static_cast<float>(ship.Y));
+        const float heading =
+            c_MathClass::m_FindAngle(static_cast<float>(ship.TargetX), static_cast<float>(ship.TargetY),
+                                     static_cast<float>(ship.X), static_cast<float>(ship.Y));
         const float turn = c_MathClass::m_AngleDistance(ship.Angle, heading);
         if (turn < 0.0f) {
             if (-ship.TurnArc > turn)
@@ -218,9 +218,9 @@ NPCDataPtr c_NPCClass::m_GetNPCData(int ID, int Count) {
 void c_NPCClass::m_Update() {
     for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
         c_NPCDataClass& ship = *entry;
-        bool removeMe = PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) >
-                            kKeepDistance &&
-                        !ship.MissionItem;
+        bool removeMe =
+            PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
+            !ship.MissionItem;
 
         if (ship.Hostile)
             UpdateHostile(ship);

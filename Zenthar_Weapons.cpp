@@ -120,15 +120,14 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         }
 
         if (!removeIt && bullet.ShooterID != 0 &&
-            PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) <
-                kHitRange) {
+            PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
             bb_Zenthar_Variables_PlayerHealth -= static_cast<float>(bullet.Power);
             removeIt = true;
         }
 
         fw.p_ChangeRotation(bullet.Angle);
-        bb_Zenthar_Decals_PlaceScaledObject(bb_Zenthar_Graphics_WeaponImage, WrapSub(x, bullet.X),
-                                            WrapSub(y, bullet.Y), bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f,
+        bb_Zenthar_Decals_PlaceScaledObject(bb_Zenthar_Graphics_WeaponImage, WrapSub(x, bullet.X), WrapSub(y, bullet.Y),
+                                            bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f,
                                             WrapAdd(WrapMul(bullet.Type, 8), bullet.Power));
 
         bullet.Timer -= 1;

@@ -184,8 +184,8 @@ TEST_F(NPC, AttackRunsTurnByTheArcAndSettleOnTheHeading) {
         float after;
     };
     // The player is straight along +y: heading 0. 1000 away, so no shot.
-    for (const Case& c : {Case{3.0f, 0.0f}, Case{-3.0f, 0.0f}, Case{357.0f, 0.0f}, Case{5.0f, 0.0f},
-                          Case{10.0f, 5.0f}, Case{350.0f, 355.0f}, Case{-10.0f, -5.0f}, Case{180.0f, 175.0f}}) {
+    for (const Case& c : {Case{3.0f, 0.0f}, Case{-3.0f, 0.0f}, Case{357.0f, 0.0f}, Case{5.0f, 0.0f}, Case{10.0f, 5.0f},
+                          Case{350.0f, 355.0f}, Case{-10.0f, -5.0f}, Case{180.0f, 175.0f}}) {
         SCOPED_TRACE(c.start);
         TearDown();
         SetUp();

@@ -16,9 +16,7 @@ protected:
         Weapons().p_FireBullet(shooter, x, y, 0.0f, 0, 1, 0.0f);
         return Weapons().BulletList.Last();
     }
-    static void Frame() {
-        Weapons().p_RenderBullets(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY);
-    }
+    static void Frame() { Weapons().p_RenderBullets(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY); }
     static int Explosions() {
         int n = 0;
         for (const DecalDataPtr& d : Decals().DecalData) n += d->Type == DecalExplosion;
