@@ -3,15 +3,18 @@
 #include <memory>
 
 #include "Zenthar_Criminal.h"
+#include "Zenthar_Decals.h"
 #include "Zenthar_GUI.h"
 #include "Zenthar_Galaxy.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Menus.h"
+#include "Zenthar_NPC.h"
 #include "Zenthar_NameSystem.h"
 #include "Zenthar_Options.h"
 #include "Zenthar_Stockmarket.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
+#include "Zenthar_Weapons.h"
 #include "framework/framework.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
@@ -84,6 +87,11 @@ int bbInit() {
 
     bb_Zenthar_NameSystem_InitNameTables();
 
+    bb_Zenthar_NPC_NPC = std::make_shared<c_NPCClass>();
+    bb_Zenthar_NPC_NextNPCID = 1;
+    bb_Zenthar_NPC_NPCCount = 0;
+    bb_Zenthar_NPC_NPCCountMaximum = 20;
+    bb_Zenthar_NPC_NPCList = std::make_shared<List<c_NPCDataClass>>();
     bb_Zenthar_Variables_WarningText = "";
     bb_Zenthar_Variables_WarningTimer = 0;
     bb_Zenthar_Variables_TextDisplayTimer = 0;
@@ -91,8 +99,10 @@ int bbInit() {
     bb_Zenthar_Variables_Dummy = 0;
     bb_Zenthar_Variables_PlayerGalaxyX = 0;
     bb_Zenthar_Variables_PlayerGalaxyY = 0;
+    bb_Zenthar_Weapons_Weapons = std::make_shared<c_WeaponClass>();
     bb_Zenthar_Variables_PlayerBounty = 0;
     bb_Zenthar_Variables_PlayerCargoQuantity = Array<int>(20);
+    bb_Zenthar_Decals_DecalSystem = std::make_shared<c_DecalClass>();
     bb_Zenthar_Menus_CreditLine = 0;
     bb_Zenthar_Menus_LineOffset = 32;
     bb_Zenthar_Menus_CreditCount = 99;
