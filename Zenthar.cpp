@@ -6,6 +6,7 @@
 #include "Zenthar_GUI.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Menus.h"
+#include "Zenthar_NameSystem.h"
 #include "Zenthar_Options.h"
 #include "Zenthar_Stockmarket.h"
 #include "Zenthar_System.h"
@@ -78,6 +79,8 @@ int bbInit() {
     bb_Zenthar_Variables_DummyY = 0;
     bb_Zenthar_Variables_MouseClickX = 0;
     bb_Zenthar_Variables_MouseClickY = 0;
+
+    bb_Zenthar_NameSystem_InitNameTables();
 
     bb_Zenthar_Variables_WarningText = "";
     bb_Zenthar_Variables_WarningTimer = 0;

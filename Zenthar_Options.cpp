@@ -1,12 +1,53 @@
 #include "Zenthar_Options.h"
 
+#include "framework/framework.h"
+#include "host/Runtime.h"
+
 int bb_Zenthar_Options_VideoWidth;
 int bb_Zenthar_Options_VideoHeight;
 bool bb_Zenthar_Options_VideoFullScreen;
 bool bb_Zenthar_Options_OptionsLoaded;
 std::shared_ptr<c_OptionClass> bb_Zenthar_Options_Options;
 
-// TODO(stub): options file.
-void c_OptionClass::m_LoadOptions() {}
-void c_OptionClass::m_SetNewValues(int, int, bool) {}
-void c_OptionClass::m_SaveOptions() {}
+namespace {
+const char* const kOptionsFile = "Options.txt";
+// Width, height and full screen: three 32-bit integers.
+constexpr int kOptionsFileSize = 12;
+}  // namespace
+
+void c_OptionClass::m_LoadOptions() {
+    auto& file = *bb_framework_Framework->FileSystem;
+    if (!file.p_FileExists(kOptionsFile)) return;
+    Print("Options exist..loading");
+    file.p_OpenFile(kOptionsFile, false, true);
+    if (!file.p_IsOpen()) return;
+    // A truncated file (a crash while saving, a full disk) would end the game
+    // at every start with a read past its end; keep the defaults instead and
+    // let the next save write it whole.
+    if (file.Size < kOptionsFileSize) {
+        file.p_CloseFile();
+        Print("Options file damaged, using defaults");
+        return;
+    }
+    bb_Zenthar_Options_VideoWidth = file.p_UseInt(0);
+    bb_Zenthar_Options_VideoHeight = file.p_UseInt(0);
+    bb_Zenthar_Options_VideoFullScreen = file.p_UseBool(false);
+    file.p_CloseFile();
+    bb_Zenthar_Options_OptionsLoaded = true;
+}
+
+void c_OptionClass::m_SetNewValues(int width, int height, bool full) {
+    bb_Zenthar_Options_VideoWidth = width;
+    bb_Zenthar_Options_VideoHeight = height;
+    bb_Zenthar_Options_VideoFullScreen = full;
+}
+
+void c_OptionClass::m_SaveOptions() {
+    auto& file = *bb_framework_Framework->FileSystem;
+    file.p_OpenFile(kOptionsFile, true, true);
+    if (!file.p_IsOpen()) return;
+    file.p_UseInt(bb_Zenthar_Options_VideoWidth);
+    file.p_UseInt(bb_Zenthar_Options_VideoHeight);
+    file.p_UseBool(bb_Zenthar_Options_VideoFullScreen);
+    file.p_CloseFile();
+}

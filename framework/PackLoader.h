@@ -8,8 +8,28 @@
 #include "host/List.h"
 #include "host/String.h"
 
+class c_RNDGenerator;
+
 // The one key every pack of the game is scrambled with.
 constexpr int kPackKey = 0x3B7D19A6;
+
+// The scrambling the pack reader and the pack writer share: the generator is
+// reseeded with the key, then every integer takes one draw of 0 to 254, added
+// when writing and taken away when reading, wrapping at 32 bits. Names restart
+// the stream per directory entry, data per block.
+class c_PackScrambler {
+public:
+    c_PackScrambler(c_RNDGenerator& generator, int key);
+    int p_Scramble(int plain);
+    int p_Unscramble(int stored);
+
+private:
+    c_RNDGenerator& generator_;
+};
+
+// Whether an item name is stored as raw ARGB pixels: its extension,
+// upper-cased, is PNG, JPG, TGA, GIF, BMP or JPEG.
+bool PackIsImageName(const String& name);
 
 class c_PackFileClass {
 public:

@@ -32,14 +32,6 @@ bool Image::save(const std::string& path) const {
     return stbi_write_png(path.c_str(), w, h, 4, out.data(), w * 4) != 0;
 }
 
-float Mask::sample(float x, float y) const {
-    x -= 0.5f;
-    y -= 0.5f;
-    int ix = int(std::floor(x)), iy = int(std::floor(y));
-    float fx = x - ix, fy = y - iy;
-    return mixf(mixf(get(ix, iy), get(ix + 1, iy), fx), mixf(get(ix, iy + 1), get(ix + 1, iy + 1), fx), fy);
-}
-
 Mask blur(const Mask& m, float sigma) {
     int r = std::max(1, int(std::ceil(sigma * 3)));
     std::vector<float> k(2 * r + 1);
@@ -165,19 +157,14 @@ Sdf shell(Sdf a, float t) {
     return [=](V2 p) { return std::fabs(a(p)) - t; };
 }
 
-void fillIn(Image& img, Rect r, const Sdf& f, const Shader& s, float soft) {
-    r.x0 = std::max(r.x0, 0);
-    r.y0 = std::max(r.y0, 0);
-    r.x1 = std::min(r.x1, img.w);
-    r.y1 = std::min(r.y1, img.h);
-    for (int y = r.y0; y < r.y1; y++)
-        for (int x = r.x0; x < r.x1; x++) {
+void fill(Image& img, const Sdf& f, const Shader& s, float soft) {
+    for (int y = 0; y < img.h; y++)
+        for (int x = 0; x < img.w; x++) {
             V2 p{x + 0.5f, y + 0.5f};
             float cov = clamp01(0.5f - f(p) / soft);
             if (cov > 0) img.over(x, y, s(p), cov);
         }
 }
-void fill(Image& img, const Sdf& f, const Shader& s, float soft) { fillIn(img, fullRect(img), f, s, soft); }
 void fill(Image& img, const Sdf& f, Col c, float soft) {
     fill(img, f, [c](V2) { return c; }, soft);
 }

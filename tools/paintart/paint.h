@@ -90,21 +90,10 @@ struct Image {
         d.b += c.b * e;
         d.a = d.a + std::min(e, 1.f) * (1 - d.a);
     }
-    // Straight-alpha read back.
-    Col get(int x, int y) const {
-        if (!in(x, y)) return {};
-        Col c = at(x, y);
-        if (c.a <= 0) return {};
-        return {std::min(1.f, c.r / c.a), std::min(1.f, c.g / c.a), std::min(1.f, c.b / c.a), c.a};
-    }
     void blit(const Image& src, int ox, int oy) {
         for (int y = 0; y < src.h; y++)
             for (int x = 0; x < src.w; x++)
                 if (in(ox + x, oy + y)) at(ox + x, oy + y) = src.at(x, y);
-    }
-    // Multiply every pixel's alpha (and premultiplied colour) by f.
-    void fade(float f) {
-        for (auto& c : px) c = {c.r * f, c.g * f, c.b * f, c.a * f};
     }
     bool save(const std::string& path) const;
 };
@@ -117,8 +106,6 @@ struct Mask {
     Mask(int w_, int h_) : w(w_), h(h_), v(size_t(w_) * h_, 0.f) {}
     float get(int x, int y) const { return (x < 0 || y < 0 || x >= w || y >= h) ? 0.f : v[size_t(y) * w + x]; }
     float& at(int x, int y) { return v[size_t(y) * w + x]; }
-    // Bilinear sample in pixel-centre coordinates.
-    float sample(float x, float y) const;
 };
 Mask blur(const Mask& m, float sigma);
 Mask dilate(const Mask& m, float r);
@@ -142,15 +129,9 @@ Sdf minus(Sdf a, Sdf b);
 Sdf grow(Sdf a, float d);
 Sdf shell(Sdf a, float halfThick);  // outline of a shape
 
-struct Rect {
-    int x0, y0, x1, y1;
-};
-inline Rect fullRect(const Image& img) { return {0, 0, img.w, img.h}; }
-
 // Fill a shape with antialiased edges; soft widens the edge ramp.
 void fill(Image& img, const Sdf& f, const Shader& s, float soft = 1.f);
 void fill(Image& img, const Sdf& f, Col c, float soft = 1.f);
-void fillIn(Image& img, Rect r, const Sdf& f, const Shader& s, float soft = 1.f);
 // Outward normal of a shape, by central differences.
 V2 sdfNormal(const Sdf& f, V2 p);
 // Shade a flat metal shape: bevelled rim facing the light, darker rim away from it.

@@ -1,0 +1,177 @@
+// The options file: its 12 bytes, loading, saving and a damaged file.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Zenthar.h"
+#include "Zenthar_Options.h"
+#include "host/FileStream.h"
+#include "host/Input.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+class OptionsFile : public testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/zenthar_options_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        host::SetDataDir(String(dir_.string()));
+        bbInit();
+        host::ResetInput();
+    }
+    void TearDown() override {
+        host::SetDataDir(ZENTHAR_DATA_DIR);
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path Path() const { return dir_ / "Options.txt"; }
+
+    void WriteFile(const Bytes& bytes) const {
+        std::ofstream out(Path(), std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    Bytes ReadFile() const {
+        std::ifstream in(Path(), std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    static std::vector<std::string> Load() {
+        testing::internal::CaptureStdout();
+        c_OptionClass::m_LoadOptions();
+        return Lines(testing::internal::GetCapturedStdout());
+    }
+
+    static std::vector<std::string> Save() {
+        testing::internal::CaptureStdout();
+        c_OptionClass::m_SaveOptions();
+        return Lines(testing::internal::GetCapturedStdout());
+    }
+
+    static void ExpectDefaults() {
+        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 640);
+        EXPECT_EQ(bb_Zenthar_Options_VideoHeight, 480);
+        EXPECT_TRUE(bb_Zenthar_Options_VideoFullScreen);
+        EXPECT_FALSE(bb_Zenthar_Options_OptionsLoaded);
+    }
+
+    std::filesystem::path dir_;
+};
+
+const Bytes k800x600Full = {0x20, 0x03, 0x00, 0x00, 0x58, 0x02, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};
+const std::string kFullPath = "brasco://data/Options.txt";
+
+TEST_F(OptionsFile, SaveReplacesTheWholeFileWithTwelveBytes) {
+    WriteFile(Bytes(20, 0xAB));
+    c_OptionClass::m_SetNewValues(800, 600, true);
+    const auto lines = Save();
+    EXPECT_EQ(ReadFile(), k800x600Full);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Checking it exists...", "Checking :" + kFullPath, "its a file...",
+                                               "It does with a size of 20"}));
+}
+
+TEST_F(OptionsFile, SaveCreatesAMissingFile) {
+    c_OptionClass::m_SetNewValues(1024, 768, false);
+    const auto lines = Save();
+    EXPECT_EQ(ReadFile(), (Bytes{0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(lines, (std::vector<std::string>{"Checking it exists...", "Checking :" + kFullPath, "I dunno"}));
+}
+
+TEST_F(OptionsFile, LoadReadsTheSavedModeWithTheConsoleLines) {
+    WriteFile(k800x600Full);
+    const auto lines = Load();
+    EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 800);
+    EXPECT_EQ(bb_Zenthar_Options_VideoHeight, 600);
+    EXPECT_TRUE(bb_Zenthar_Options_VideoFullScreen);
+    EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Checking :Options.txt", "its a file...", "Options exist..loading",
+                                               "Checking it exists...", "Checking :" + kFullPath, "its a file...",
+                                               "It does with a size of 12"}));
+}
+
+TEST_F(OptionsFile, LoadTakesAnyNonzeroFlagAsFullScreenAndIgnoresTrailingBytes) {
+    struct Case {
+        Bytes bytes;
+        int width, height;
+        bool full;
+    } cases[] = {
+        {{0x80, 2, 0, 0, 0xE0, 1, 0, 0, 2, 0, 0, 0}, 640, 480, true},
+        {{0x80, 2, 0, 0, 0xE0, 1, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}, 640, 480, true},
+        {{0x80, 2, 0, 0, 0xE0, 1, 0, 0, 0, 0, 0, 0}, 640, 480, false},
+        {{0x20, 3, 0, 0, 0x58, 2, 0, 0, 1, 0, 0, 0, 9, 9, 9, 9}, 800, 600, true},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0, 0}, -1, 0, false},
+    };
+    for (const Case& c : cases) {
+        bbInit();
+        bb_Zenthar_Options_VideoFullScreen = !c.full;
+        WriteFile(c.bytes);
+        Load();
+        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, c.width);
+        EXPECT_EQ(bb_Zenthar_Options_VideoHeight, c.height);
+        EXPECT_EQ(bb_Zenthar_Options_VideoFullScreen, c.full);
+        EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+        // Saved back, the flag is normalised to 1 or 0.
+        Save();
+        const Bytes saved = ReadFile();
+        ASSERT_EQ(saved.size(), 12u);
+        EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 8), Bytes(c.bytes.begin(), c.bytes.begin() + 8));
+        EXPECT_EQ(Bytes(saved.begin() + 8, saved.end()), (Bytes{c.full ? uint8_t(1) : uint8_t(0), 0, 0, 0}));
+    }
+}
+
+TEST_F(OptionsFile, AShortFileKeepsTheDefaultsAndTheNextSaveRewritesIt) {
+    for (const size_t size : {0u, 4u, 11u}) {
+        bbInit();
+        WriteFile(Bytes(size, 0x07));
+        const auto lines = Load();
+        ExpectDefaults();
+        EXPECT_EQ(lines, (std::vector<std::string>{"Checking :Options.txt", "its a file...", "Options exist..loading",
+                                                   "Checking it exists...", "Checking :" + kFullPath, "its a file...",
+                                                   "It does with a size of " + std::to_string(size),
+                                                   "Options file damaged, using defaults"}))
+            << size;
+        c_OptionClass::m_SetNewValues(800, 600, true);
+        Save();
+        EXPECT_EQ(ReadFile(), k800x600Full) << size;
+    }
+}
+
+TEST_F(OptionsFile, AMissingFileKeepsTheDefaults) {
+    const auto lines = Load();
+    ExpectDefaults();
+    EXPECT_EQ(lines, (std::vector<std::string>{"Checking :Options.txt", "I dunno"}));
+}
+
+TEST_F(OptionsFile, SetNewValuesChangesOnlyTheGlobals) {
+    c_OptionClass::m_SetNewValues(1280, 720, false);
+    EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 1280);
+    EXPECT_EQ(bb_Zenthar_Options_VideoHeight, 720);
+    EXPECT_FALSE(bb_Zenthar_Options_VideoFullScreen);
+    EXPECT_FALSE(bb_Zenthar_Options_OptionsLoaded);
+    EXPECT_FALSE(std::filesystem::exists(Path()));
+
+    WriteFile(k800x600Full);
+    Load();
+    c_OptionClass::m_SetNewValues(1024, 768, true);
+    EXPECT_EQ(ReadFile(), k800x600Full);
+    EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+}
+
+}  // namespace

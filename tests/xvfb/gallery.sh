@@ -1,0 +1,27 @@
+#!/bin/bash
+# Start-up loads every image and the font from the packs in the real window:
+# the gallery scene pastes each of them and draws a line of text, and its
+# screenshot is kept for a person to look at.
+source "$(dirname "$0")/common.bash"
+run_in_xvfb "$@"
+artifacts=$2
+gallery=$3
+
+start_game "$gallery" "$artifacts/gallery.stdout" "$artifacts/gallery.stderr"
+for _ in $(seq 100); do grep -q "Gallery ready" "$artifacts/gallery.stdout" && break; sleep 0.1; done
+grep -q "Gallery ready" "$artifacts/gallery.stdout" || fail "not ready: $(cat "$artifacts/gallery.stderr")"
+sleep 0.5
+import -window "$window_id" "$artifacts/gallery.png" || fail "no screenshot"
+
+# 48 images and strips, the font atlas and the three logos.
+extractions=$(grep -c "^Pack Version:1$" "$artifacts/gallery.stdout")
+[ "$extractions" -eq 52 ] || fail "$extractions extractions instead of 52"
+grep -q "^Width:640  Height:480$" "$artifacts/gallery.stdout" || fail "no backdrop size line"
+
+colours=$(identify -format "%k" "$artifacts/gallery.png")
+[ "$colours" -gt 1000 ] || fail "the scene looks empty ($colours colours)"
+
+xdotool keydown --window "$window_id" Escape
+wait_for_exit 10
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+echo "PASS"
