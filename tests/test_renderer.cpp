@@ -344,4 +344,72 @@ TEST_F(Renderer, FrameDrawsInItsFixedOrder) {
     EXPECT_EQ(ImageCalls()[0].scaleX, 1.0f);
 }
 
+TEST_F(Renderer, LockTextNamesTheLocksInForce) {
+    struct Case {
+        bool flight, velocity;
+        const char* text;  // "" for none
+    };
+    const Case cases[] = {
+        {false, false, ""},
+        {true, false, "Flight lock active"},
+        {false, true, "Velocity lock active"},
+        {true, true, "Flight and Velocity locks active"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        bb_Zenthar_Variables_MouseFlight = c.flight;
+        bb_Zenthar_Variables_VelocityLock = c.velocity;
+        Render();
+        const std::vector<TextLine> texts = DrawnTexts();
+        if (*c.text == 0) {
+            EXPECT_TRUE(texts.empty());
+            continue;
+        }
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, c.text);
+        // Centred on (320, 424) in device pixels.
+        EXPECT_EQ(texts[0].firstX, 320.0f - 6.0f * static_cast<float>(texts[0].text.size()));
+        EXPECT_EQ(texts[0].y, 416.0f);
+    }
+}
+
+TEST_F(Renderer, WarningShowsForFiftyRenderedFrames) {
+    bb_Zenthar_Variables_PlayerSpeed = 10.0f;
+    host::SetKey(74, true);  // J below full speed
+    Update();
+    host::SetKey(74, false);
+    Update(20);  // updates do not run the warning down
+    ASSERT_EQ(bb_Zenthar_Variables_WarningTimer, 50);
+    bb_Zenthar_Variables_VelocityLock = true;
+    for (int frame = 1; frame <= 50; ++frame) {
+        Render();
+        const std::vector<TextLine> texts = DrawnTexts();
+        ASSERT_EQ(texts.size(), 2u) << "frame " << frame;
+        EXPECT_EQ(texts[0].text, "Velocity lock active");
+        EXPECT_EQ(texts[1].text, "Jumpdrive is velocity locked");
+        EXPECT_EQ(texts[1].firstX, 320.0f - 6.0f * 28.0f);
+        EXPECT_EQ(texts[1].y, 436.0f);
+    }
+    EXPECT_EQ(bb_Zenthar_Variables_WarningTimer, 0);
+    Render();
+    const std::vector<TextLine> texts = DrawnTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Velocity lock active");
+}
+
+TEST_F(Renderer, TextsSitAtDevicePositionsInABiggerWindow) {
+    SwitchWindow(1280, 960);
+    bb_Zenthar_Variables_MouseFlight = true;
+    bb_Zenthar_Variables_WarningText = "Weapons are velocity locked";
+    bb_Zenthar_Variables_WarningTimer = 1;
+    Render();
+    const std::vector<TextLine> texts = DrawnTexts(24.0f);
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].text, "Flight lock active");
+    EXPECT_EQ(texts[0].firstX, 640.0f - 12.0f * 18.0f);
+    EXPECT_EQ(texts[0].y, 960.0f - 56.0f - 15.0f);
+    EXPECT_EQ(texts[1].text, "Weapons are velocity locked");
+    EXPECT_EQ(texts[1].y, 960.0f - 36.0f - 15.0f);
+}
+
 }  // namespace
