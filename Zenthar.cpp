@@ -4,6 +4,7 @@
 
 #include "Zenthar_Criminal.h"
 #include "Zenthar_GUI.h"
+#include "Zenthar_Galaxy.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Menus.h"
 #include "Zenthar_NameSystem.h"
@@ -30,6 +31,7 @@ int bbInit() {
     bb_Zenthar_Variables_CriminalRecord = std::make_shared<c_CriminalClass>();
 
     bb_Zenthar_Stockmarket_StockMarket = std::make_shared<c_StockMarketClass>();
+    bb_Zenthar_Galaxy_Galaxy = std::make_shared<c_GalaxyClass>();
 
     bb_Zenthar_Options_VideoWidth = 640;
     bb_Zenthar_Options_VideoHeight = 480;
@@ -97,6 +99,8 @@ int bbInit() {
     bb_Zenthar_Menus_MenuScale = 0.0f;
     bb_Zenthar_Graphics_WormholeAngle = 0.0f;
     bb_Zenthar_Graphics_WormholeScale = 0.0f;
+    bb_Zenthar_Galaxy_GalaxySeed = 0;
+    bb_Zenthar_Galaxy_MouseSystem = -1;
     bb_Zenthar_Variables_PlayerHealth = 100.0f;
     bb_Zenthar_Variables_PlayerMaximumHealth = 100.0f;
     bb_Zenthar_GUI_DW = 0.0f;
@@ -132,6 +136,7 @@ int c_MainClass::p_OnCreate() {
     bb_Zenthar_Variables_CriminalRecord->p_Reset();
     bb_framework_Framework->Display->p_UpdateModes();
     bb_Zenthar_Stockmarket_StockMarket->p_InitialiseStockmarket();
+    bb_Zenthar_Galaxy_Galaxy->p_InitGalaxyMap();
 
     c_OptionClass::m_LoadOptions();
     if (bb_Zenthar_Options_OptionsLoaded)
@@ -169,9 +174,17 @@ int c_MainClass::p_OnUpdate() {
                 c_MenuSystem::m_CheckInput();
             }
             break;
-        case ModeGalaxyView:
+        case ModeGalaxyView: {
+            // Each held arrow moves in turn, so two arrows move diagonally.
+            const int step = KeyDown(KEY_SHIFT) ? 50 : 5;
+            c_GalaxyClass& galaxy = *bb_Zenthar_Galaxy_Galaxy;
+            if (KeyDown(KEY_LEFT)) galaxy.p_MoveGalaxy(-step, 0);
+            if (KeyDown(KEY_RIGHT)) galaxy.p_MoveGalaxy(step, 0);
+            if (KeyDown(KEY_UP)) galaxy.p_MoveGalaxy(0, -step);
+            if (KeyDown(KEY_DOWN)) galaxy.p_MoveGalaxy(0, step);
             if (KeyDown(KEY_F1)) bb_Zenthar_Variables_GameMode = ModeFlight;
             break;
+        }
         case ModeFlight:
             p_UpdateFlight();
             break;
@@ -371,6 +384,7 @@ int c_MainClass::p_OnRender() {
             c_MenuSystem::m_Render();
             break;
         case ModeGalaxyView:
+            bb_Zenthar_Galaxy_Galaxy->p_Render(1);
             font.p_DrawText(10, 10, "Galaxy view", false, false, 1.0f, 1.0f);
             c_ZentharGUIClass::m_RenderButtonBar(320, 24);
             break;
