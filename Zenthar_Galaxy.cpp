@@ -299,8 +299,8 @@ void c_GalaxyClass::p_Render(int /*RenderMode*/) {
     // window whatever its size.
     fw.p_ChangeRotation(0.0f);
     fw.p_ChangeScale(1.0f, 1.0f);
-    fw.p_PasteImage(bb_Zenthar_Graphics_Background, static_cast<float>(fw.p_VirtualWidth() / 2),
-                    static_cast<float>(fw.p_VirtualHeight() / 2), "Background", 0);
+    fw.p_PasteImage(bb_Zenthar_Graphics_Background, bb_Zenthar_Graphics_CentreX(), bb_Zenthar_Graphics_CentreY(),
+                    "Background", 0);
 
     // The edges of the view sector and the names of the sectors around it.
     fw.p_ChangeColour(0.0f, 255.0f, 0.0f);

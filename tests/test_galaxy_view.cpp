@@ -40,6 +40,9 @@ protected:
         testing::internal::GetCapturedStdout();
         bb_Zenthar_Graphics_Background = CreateImage(8, 8);
         for (int i = 0; i < bb_Zenthar_Graphics_Sun.Length(); ++i) bb_Zenthar_Graphics_Sun[i] = CreateImage(4, 4);
+        // The function-key bar drawn with the view.
+        bb_Zenthar_Graphics_FKeyHolder = CreateImage(8, 8);
+        bb_Zenthar_Graphics_FKeyHolderKeys = CreateImage(8, 8);
         auto font = c_KorvelFontClass::m_CreateFont();
         font->FontImage = CreateImage(1, 1, 96);
         font->p_SetFont(FontTable(), true);
