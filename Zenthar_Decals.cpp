@@ -6,7 +6,6 @@
 #include "host/Runtime.h"
 
 std::shared_ptr<c_DecalClass> bb_Zenthar_Decals_DecalSystem;
-PlaceScaledObjectFn bb_Zenthar_Decals_PlaceScaledObject = &c_Graphics::m_PlaceScaledObject;
 
 int c_DecalClass::p_AddDecal(int Decal, int X, int Y) {
     auto decal = std::make_shared<c_DecalDataType>();
@@ -42,7 +41,7 @@ int c_DecalClass::p_Render2() {
         fw.p_ChangeScale(decal.Scale, decal.Scale);
         fw.p_ChangeColour(255.0f, 255.0f, 255.0f);
         // No culling: a decal ages whether or not it is in view.
-        bb_Zenthar_Decals_PlaceScaledObject(bb_Zenthar_Graphics_Decals[decal.Type],
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Decals[decal.Type],
                                             WrapSub(bb_Zenthar_Variables_PlayerX, decal.X),
                                             WrapSub(bb_Zenthar_Variables_PlayerY, decal.Y),
                                             bb_Zenthar_Variables_ZoomLevel, decal.Scale, decal.Scale, decal.Frame);

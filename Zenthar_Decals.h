@@ -35,10 +35,3 @@ public:
 };
 
 extern std::shared_ptr<c_DecalClass> bb_Zenthar_Decals_DecalSystem;
-
-// Where the ships, bullets and decals place their images in the scene:
-// c_Graphics::m_PlaceScaledObject. Tests point it elsewhere to watch what is
-// placed.
-using PlaceScaledObjectFn = void (*)(const ImagePtr& Pic, int X, int Y, float ZoomLevel, float XScale, float YScale,
-                                     int Frame);
-extern PlaceScaledObjectFn bb_Zenthar_Decals_PlaceScaledObject;

@@ -267,7 +267,7 @@ void c_NPCClass::m_Render() {
         const c_NPCDataClass& ship = *entry;
         if (!(left < ship.X && ship.X < right && top < ship.Y && ship.Y < bottom)) continue;
         fw.p_ChangeRotation(ship.Angle);
-        bb_Zenthar_Decals_PlaceScaledObject(bb_Zenthar_Graphics_Ship, WrapSub(px, ship.X), WrapSub(py, ship.Y),
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, WrapSub(px, ship.X), WrapSub(py, ship.Y),
                                             bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f, 0);
     }
     fw.p_ChangeRotation(0.0f);

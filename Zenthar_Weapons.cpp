@@ -126,7 +126,7 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         }
 
         fw.p_ChangeRotation(bullet.Angle);
-        bb_Zenthar_Decals_PlaceScaledObject(bb_Zenthar_Graphics_WeaponImage, WrapSub(x, bullet.X), WrapSub(y, bullet.Y),
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_WeaponImage, WrapSub(x, bullet.X), WrapSub(y, bullet.Y),
                                             bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f,
                                             WrapAdd(WrapMul(bullet.Type, 8), bullet.Power));
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,7 @@
 
 namespace combat {
 
-// One call of the scene's placing operation, with the draw rotation current
-// at the time.
+// One image placed in the scene, with the draw rotation it was drawn at.
 struct Placement {
     const Image* image = nullptr;
     int x = 0;
@@ -35,15 +35,18 @@ struct Placement {
     float rotation = 0.0f;
 };
 
-inline std::vector<Placement>& Placements() {
-    static std::vector<Placement> placements;
+// The images placed in the scene so far, read back from the recorded draws:
+// each placement draws at the design centre plus the offset times the zoom.
+inline std::vector<Placement> Placements() {
+    const float zoom = bb_Zenthar_Variables_ZoomLevel;
+    std::vector<Placement> placements;
+    for (const host::DrawCall& call : host::Recorder().calls) {
+        if (call.kind != host::DrawCall::kImage) continue;
+        placements.push_back({call.image, static_cast<int>(std::lround((call.x - 320.0f) / zoom)),
+                              static_cast<int>(std::lround((call.y - 240.0f) / zoom)), zoom, call.scaleX / zoom,
+                              call.scaleY / zoom, call.frame, call.rotation});
+    }
     return placements;
-}
-
-// Notes the placement and hands it on to the scene's real mapping.
-inline void WatchPlacement(const ImagePtr& pic, int x, int y, float zoom, float scaleX, float scaleY, int frame) {
-    Placements().push_back({pic.get(), x, y, zoom, scaleX, scaleY, frame, bb_framework_Framework->DrawRotation});
-    c_Graphics::m_PlaceScaledObject(pic, x, y, zoom, scaleX, scaleY, frame);
 }
 
 inline c_RNDGenerator& Gen() { return *bb_framework_Framework->Random; }
@@ -118,12 +121,9 @@ protected:
         bb_Zenthar_Graphics_Decals[DecalSmoke] = CreateImage(16, 16);
         bb_Zenthar_Graphics_Decals[DecalExplosion] = CreateImage(64, 64, 25);
 
-        Placements().clear();
-        bb_Zenthar_Decals_PlaceScaledObject = &WatchPlacement;
         host::Recorder().calls.clear();
     }
     void TearDown() override {
-        bb_Zenthar_Decals_PlaceScaledObject = &c_Graphics::m_PlaceScaledObject;
         host::Recorder().calls.clear();
     }
 

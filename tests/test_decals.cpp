@@ -18,7 +18,7 @@ TEST_F(Decal, EachKindLivesItsFramesThenGoes) {
     };
     for (const Case& c : {Case{DecalSmoke, 0.4f, 1, 25}, Case{DecalExplosion, 3.0f, 25, 3}}) {
         SCOPED_TRACE(c.type);
-        Placements().clear();
+        host::Recorder().calls.clear();
         Decals().p_AddDecal(c.type, 0, 0);
         const ImagePtr& image = bb_Zenthar_Graphics_Decals[c.type];
 
@@ -32,7 +32,7 @@ TEST_F(Decal, EachKindLivesItsFramesThenGoes) {
 
         ASSERT_EQ(static_cast<int>(Placements().size()), lifetime);
         for (int f = 0; f < lifetime; ++f) {
-            const Placement& p = Placements()[static_cast<size_t>(f)];
+            const Placement p = Placements()[static_cast<size_t>(f)];
             EXPECT_EQ(p.frame, f / c.framesEach) << "frame " << f;
             EXPECT_EQ(p.image, image.get());
             EXPECT_EQ(p.scaleX, c.scale);

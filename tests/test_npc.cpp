@@ -415,7 +415,7 @@ TEST_F(NPC, ShipsInsideTheSquareAreDrawnTurnedByTheirHeading) {
     c_NPCClass::m_Render();
 
     ASSERT_EQ(Placements().size(), 2u);
-    const Placement& a = Placements()[0];
+    const Placement a = Placements()[0];
     EXPECT_EQ(a.image, bb_Zenthar_Graphics_Ship.get());
     EXPECT_EQ(a.x, -24999);
     EXPECT_EQ(a.y, 0);

@@ -259,7 +259,7 @@ TEST_F(Bullets, DrawnSixtyTimesWithItsFrameAndHeadingThenGone) {
     EXPECT_TRUE(Weapons().BulletList.IsEmpty());
     ASSERT_EQ(Placements().size(), 120u);
     for (size_t i = 0; i < Placements().size(); i += 2) {
-        const Placement& p = Placements()[i];
+        const Placement p = Placements()[i];
         EXPECT_EQ(p.image, bb_Zenthar_Graphics_WeaponImage.get());
         EXPECT_EQ(p.frame, 1);
         EXPECT_EQ(p.rotation, 45.0f);
