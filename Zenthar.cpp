@@ -3,14 +3,19 @@
 #include <memory>
 
 #include "Zenthar_Criminal.h"
+#include "Zenthar_Decals.h"
 #include "Zenthar_GUI.h"
+#include "Zenthar_Galaxy.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Menus.h"
+#include "Zenthar_NPC.h"
+#include "Zenthar_NameSystem.h"
 #include "Zenthar_Options.h"
 #include "Zenthar_SpaceDust.h"
 #include "Zenthar_Stockmarket.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
+#include "Zenthar_Weapons.h"
 #include "framework/framework.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
@@ -30,6 +35,7 @@ int bbInit() {
     bb_Zenthar_Variables_CriminalRecord = std::make_shared<c_CriminalClass>();
 
     bb_Zenthar_Stockmarket_StockMarket = std::make_shared<c_StockMarketClass>();
+    bb_Zenthar_Galaxy_Galaxy = std::make_shared<c_GalaxyClass>();
 
     bb_Zenthar_Options_VideoWidth = 640;
     bb_Zenthar_Options_VideoHeight = 480;
@@ -81,6 +87,13 @@ int bbInit() {
     bb_Zenthar_Variables_MouseClickX = 0;
     bb_Zenthar_Variables_MouseClickY = 0;
 
+    bb_Zenthar_NameSystem_InitNameTables();
+
+    bb_Zenthar_NPC_NPC = std::make_shared<c_NPCClass>();
+    bb_Zenthar_NPC_NextNPCID = 1;
+    bb_Zenthar_NPC_NPCCount = 0;
+    bb_Zenthar_NPC_NPCCountMaximum = 20;
+    bb_Zenthar_NPC_NPCList = std::make_shared<List<c_NPCDataClass>>();
     bb_Zenthar_Variables_WarningText = "";
     bb_Zenthar_Variables_WarningTimer = 0;
     bb_Zenthar_Variables_TextDisplayTimer = 0;
@@ -88,14 +101,18 @@ int bbInit() {
     bb_Zenthar_Variables_Dummy = 0;
     bb_Zenthar_Variables_PlayerGalaxyX = 0;
     bb_Zenthar_Variables_PlayerGalaxyY = 0;
+    bb_Zenthar_Weapons_Weapons = std::make_shared<c_WeaponClass>();
     bb_Zenthar_Variables_PlayerBounty = 0;
     bb_Zenthar_Variables_PlayerCargoQuantity = Array<int>(20);
+    bb_Zenthar_Decals_DecalSystem = std::make_shared<c_DecalClass>();
     bb_Zenthar_Menus_CreditLine = 0;
     bb_Zenthar_Menus_LineOffset = 32;
     bb_Zenthar_Menus_CreditCount = 99;
     bb_Zenthar_Menus_MenuScale = 0.0f;
     bb_Zenthar_Graphics_WormholeAngle = 0.0f;
     bb_Zenthar_Graphics_WormholeScale = 0.0f;
+    bb_Zenthar_Galaxy_GalaxySeed = 0;
+    bb_Zenthar_Galaxy_MouseSystem = -1;
     bb_Zenthar_SpaceDust_CurrentDensity = 0.5f;
     bb_Zenthar_Variables_PlayerHealth = 100.0f;
     bb_Zenthar_Variables_PlayerMaximumHealth = 100.0f;
@@ -132,6 +149,7 @@ int c_MainClass::p_OnCreate() {
     bb_Zenthar_Variables_CriminalRecord->p_Reset();
     bb_framework_Framework->Display->p_UpdateModes();
     bb_Zenthar_Stockmarket_StockMarket->p_InitialiseStockmarket();
+    bb_Zenthar_Galaxy_Galaxy->p_InitGalaxyMap();
 
     c_OptionClass::m_LoadOptions();
     if (bb_Zenthar_Options_OptionsLoaded)
@@ -172,9 +190,17 @@ int c_MainClass::p_OnUpdate() {
                 c_MenuSystem::m_CheckInput();
             }
             break;
-        case ModeGalaxyView:
+        case ModeGalaxyView: {
+            // Each held arrow moves in turn, so two arrows move diagonally.
+            const int step = KeyDown(KEY_SHIFT) ? 50 : 5;
+            c_GalaxyClass& galaxy = *bb_Zenthar_Galaxy_Galaxy;
+            if (KeyDown(KEY_LEFT)) galaxy.p_MoveGalaxy(-step, 0);
+            if (KeyDown(KEY_RIGHT)) galaxy.p_MoveGalaxy(step, 0);
+            if (KeyDown(KEY_UP)) galaxy.p_MoveGalaxy(0, -step);
+            if (KeyDown(KEY_DOWN)) galaxy.p_MoveGalaxy(0, step);
             if (KeyDown(KEY_F1)) bb_Zenthar_Variables_GameMode = ModeFlight;
             break;
+        }
         case ModeFlight:
             p_UpdateFlight();
             break;
@@ -193,8 +219,177 @@ int c_MainClass::p_OnUpdate() {
     return 0;
 }
 
+namespace {
+
+// Turns `angle` by at most `step` degrees toward `target`, where `turnLeft` is
+// the signed short turn still to make; a turn smaller than a step settles
+// exactly on the target.
+void TurnToward(float& angle, float turnLeft, float target, float step) {
+    if (turnLeft < 0.0f) {
+        if (-step > turnLeft)
+            angle -= step;
+        else
+            angle = target;
+    }
+    if (turnLeft > 0.0f) {
+        if (turnLeft > step)
+            angle += step;
+        else
+            angle = target;
+    }
+}
+
+// Carries the whole units of a sub-unit accumulator into the position once
+// it has passed one unit either way (truncated toward zero).
+void CarryWholeUnits(int& position, float& accumulator) {
+    if (accumulator < -1.0f || accumulator > 1.0f) {
+        const int whole = FloatToInt(accumulator);
+        position = WrapAdd(position, whole);
+        accumulator -= static_cast<float>(whole);
+    }
+}
+
+// Bearing from the window's centre to a point in device pixels.
+float BearingFromCentre(float x, float y) {
+    return c_MathClass::m_FindAngle(static_cast<float>(DeviceWidth() / 2), static_cast<float>(DeviceHeight() / 2), x,
+                                    y);
+}
+
+// The toggle keys share one counter: a toggle needs it run down and sets it
+// to this many updates.
+constexpr float kToggleDelay = 15.0f;
+constexpr int kWarningFrames = 50;
+
+// Letter keys of the flight controls.
+constexpr int kKeyJ = 74;
+constexpr int kKeyV = 86;
+constexpr int kKeyX = 88;
+constexpr int kKeyZ = 90;
+
+}  // namespace
+
 void c_MainClass::p_UpdateFlight() {
-    // TODO(stub): the flight update.
+    c_FrameworkClass& fw = *bb_framework_Framework;
+    c_TouchClass& touch = *fw.Touch;
+    const bool touchPlatform = fw.Platform->p_Check2() == 1;
+    auto touched = [&](const char* id) { return touchPlatform && touch.p_IsTouched(id); };
+
+    const float arc = bb_Zenthar_Variables_PlayerMaximumTurnArc;
+    float& speed = bb_Zenthar_Variables_PlayerSpeed;
+    const float maxSpeed = bb_Zenthar_Variables_PlayerMaximumSpeed;
+
+    // The NPC spawn roll comes here.
+
+    if (bb_Zenthar_Variables_PlayerWeaponTimer > 0) bb_Zenthar_Variables_PlayerWeaponTimer -= 1;
+
+    // Afterburners push along the heading, otherwise the ship keeps to its
+    // direction of travel.
+    const float direction =
+        bb_Zenthar_Variables_UsingAfterburners ? bb_Zenthar_Variables_PlayerAngle : bb_Zenthar_Variables_VelocityAngle;
+    bb_Zenthar_Variables_PlayerSubX += Sin(direction) * speed;
+    bb_Zenthar_Variables_PlayerSubY += Cos(direction) * speed;
+    CarryWholeUnits(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerSubX);
+    CarryWholeUnits(bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubY);
+
+    // A jump-drive speed lasts for exactly one move.
+    if (speed > maxSpeed) speed = maxSpeed;
+
+    float& keyTimer = bb_Zenthar_Variables_KeyTimer;
+    if (keyTimer > 0.0f) keyTimer -= 1.0f;
+    // G makes a new random star system here.
+    if (KeyDown(KEY_SPACE) && keyTimer <= 0.0f) {
+        bb_Zenthar_Variables_MouseFlight = !bb_Zenthar_Variables_MouseFlight;
+        keyTimer = kToggleDelay;
+    }
+    if (KeyDown(kKeyV) && keyTimer <= 0.0f) {
+        bb_Zenthar_Variables_VelocityLock = !bb_Zenthar_Variables_VelocityLock;
+        keyTimer = kToggleDelay;
+    }
+
+    if (KeyDown(KEY_TAB)) {
+        bb_Zenthar_Variables_UsingAfterburners = true;
+        bb_Zenthar_Variables_TurnLeft =
+            c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
+        speed += 1.0f;
+        if (speed > maxSpeed) speed = maxSpeed;
+        TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+                   bb_Zenthar_Variables_SelectedAngle, arc * 8.0f);
+    } else {
+        bb_Zenthar_Variables_UsingAfterburners = false;
+    }
+
+    if (KeyDown(kKeyJ) || touched("JUMPDRIVE")) {
+        if (speed >= maxSpeed) {
+            bb_Zenthar_Variables_TurnLeft =
+                c_MathClass::m_AngleDistance(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_SelectedAngle);
+            speed = maxSpeed * bb_Zenthar_Variables_JumpMultiplier;
+            TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+                       bb_Zenthar_Variables_SelectedAngle, arc * 4.0f);
+            bb_Zenthar_Variables_JumpMultiplier += 0.1f;
+            if (bb_Zenthar_Variables_JumpMultiplier > 100.0f) bb_Zenthar_Variables_JumpMultiplier = 100.0f;
+        } else {
+            bb_Zenthar_Variables_WarningText = "Jumpdrive is velocity locked";
+            bb_Zenthar_Variables_WarningTimer = kWarningFrames;
+        }
+    } else {
+        bb_Zenthar_Variables_JumpMultiplier = 1.0f;
+    }
+
+    if ((KeyDown(KEY_UP) || touched("SPEEDUP")) && !bb_Zenthar_Variables_VelocityLock) {
+        speed += 0.5f;
+        if (speed > maxSpeed) speed = maxSpeed;
+    }
+    if ((KeyDown(KEY_DOWN) || touched("SLOWDOWN")) && !bb_Zenthar_Variables_VelocityLock) {
+        speed -= 0.5f;
+        if (speed < 0.0f) speed = 0.0f;
+    }
+
+    float& zoom = bb_Zenthar_Variables_ZoomLevel;
+    if (KeyDown(kKeyZ)) {
+        zoom -= 0.1f;
+        if (zoom < 0.25f) zoom = 0.25f;
+    }
+    if (KeyDown(kKeyX)) {
+        zoom += 0.1f;
+        if (zoom > 1.0f) zoom = 1.0f;
+    }
+
+    // F4 opens the galaxy view here.
+
+    if (MouseDown(1) || touched("UNKNOWN")) {
+        if (speed <= maxSpeed) {
+            // On a touch platform a touch on no button aims and fires.
+            const bool byTouch = touched("UNKNOWN");
+            if (byTouch)
+                bb_Zenthar_Variables_FireAngle =
+                    BearingFromCentre(static_cast<float>(touch.p_IsTouchedX("UNKNOWN")),
+                                      static_cast<float>(touch.p_IsTouchedY("UNKNOWN")));
+            else
+                bb_Zenthar_Variables_FireAngle = BearingFromCentre(MouseX(), MouseY());
+            if (bb_Zenthar_Variables_PlayerWeaponTimer < 1) {
+                bb_Zenthar_Variables_PlayerWeaponTimer = bb_Zenthar_Variables_PlayerMaximumWeaponTimer;
+                // The player's bullet leaves here (shooter 0, or -2 for a touch).
+            }
+            if (byTouch) touch.p_RemoveTouch("UNKNOWN");
+        } else {
+            bb_Zenthar_Variables_WarningText = "Weapons are velocity locked";
+            bb_Zenthar_Variables_WarningTimer = kWarningFrames;
+        }
+        bb_Zenthar_Variables_PointerMode = PointerFiring;
+    }
+
+    if (MouseDown(0) || bb_Zenthar_Variables_MouseFlight) {
+        bb_Zenthar_Variables_SelectedAngle = BearingFromCentre(MouseX(), MouseY());
+        bb_Zenthar_Variables_PointerMode = PointerSteering;
+    }
+
+    bb_Zenthar_Variables_TurnLeft =
+        c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
+    TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
+               arc);
+    if (!bb_Zenthar_Variables_VelocityLock) bb_Zenthar_Variables_VelocityAngle = bb_Zenthar_Variables_PlayerAngle;
+
+    // The space dust and then the NPC ships are updated here.
 }
 
 int c_MainClass::p_OnRender() {
@@ -205,6 +400,7 @@ int c_MainClass::p_OnRender() {
             c_MenuSystem::m_Render();
             break;
         case ModeGalaxyView:
+            bb_Zenthar_Galaxy_Galaxy->p_Render(1);
             font.p_DrawText(10, 10, "Galaxy view", false, false, 1.0f, 1.0f);
             c_ZentharGUIClass::m_RenderButtonBar(320, 24);
             break;

@@ -3,8 +3,11 @@
 #include <string>
 
 #include "Zenthar_GUI.h"
+#include "Zenthar_System.h"
+#include "Zenthar_Variables.h"
 #include "framework/PackLoader.h"
 #include "framework/framework.h"
+#include "host/Input.h"
 #include "host/Runtime.h"
 
 Array<ImagePtr> bb_Zenthar_Graphics_Decals;
@@ -163,7 +166,205 @@ void c_Graphics::m_ChangeMode(int NewMode) {
     if (!bb_Zenthar_Graphics_BrascoLogo) bb_Zenthar_Graphics_BrascoLogo = Single("GameData.vrx", "brasco.png", false);
 }
 
-// TODO(stub): the scene renderer.
-void c_Graphics::m_PlaceScaledObject(const ImagePtr&, int, int, float, float, float, int) {}
-void c_Graphics::m_PlaceObject(const ImagePtr&, int, int, float, int) {}
-void c_Graphics::m_Render(int, int, float) {}
+float bb_Zenthar_Graphics_CentreX() { return static_cast<float>(bb_framework_Framework->p_VirtualWidth() / 2); }
+float bb_Zenthar_Graphics_CentreY() { return static_cast<float>(bb_framework_Framework->p_VirtualHeight() / 2); }
+
+void c_Graphics::m_PlaceScaledObject(const ImagePtr& Pic, int X, int Y, float ZoomLevel, float XScale, float YScale,
+                                     int Frame) {
+    const float CenterX = bb_Zenthar_Graphics_CentreX();
+    const float CenterY = bb_Zenthar_Graphics_CentreY();
+    bb_framework_Framework->p_PasteScaledImage(Pic, CenterX + static_cast<float>(X) * ZoomLevel,
+                                               CenterY + static_cast<float>(Y) * ZoomLevel, XScale * ZoomLevel,
+                                               YScale * ZoomLevel, Frame);
+}
+
+void c_Graphics::m_PlaceObject(const ImagePtr& Pic, int X, int Y, float ZoomLevel, int Frame) {
+    const float CenterX = bb_Zenthar_Graphics_CentreX();
+    const float CenterY = bb_Zenthar_Graphics_CentreY();
+    bb_framework_Framework->p_PasteImage(Pic, CenterX + static_cast<float>(X) * ZoomLevel,
+                                         CenterY + static_cast<float>(Y) * ZoomLevel, String(Frame), Frame);
+}
+
+namespace {
+
+// Half the side of the square around the player inside which objects are drawn.
+constexpr int kDrawRange = 25000;
+
+struct Tint {
+    String atmosphere;
+    float red, green, blue;
+};
+
+// Compared exactly: only the capitalised names tint a planet.
+const Tint* PlanetTint(const String& atmosphere) {
+    static const Tint kTints[] = {
+        {"NONE", 128.0f, 128.0f, 128.0f}, {"OXYGEN", 128.0f, 128.0f, 255.0f}, {"CYANIDE", 64.0f, 255.0f, 64.0f},
+        {"MOLTEN", 255.0f, 64.0f, 64.0f}, {"WATER", 64.0f, 64.0f, 255.0f},    {"GAS", 255.0f, 64.0f, 255.0f},
+        {"ROCK", 255.0f, 255.0f, 128.0f},
+    };
+    for (const Tint& tint : kTints)
+        if (tint.atmosphere == atmosphere) return &tint;
+    return nullptr;
+}
+
+// Slot of bb_Zenthar_Graphics_Sun for a star's colour name; anything unknown
+// is the black hole.
+int StarSlot(const String& colour) {
+    struct Name {
+        String text;
+        int slot;
+    };
+    static const Name kNames[] = {
+        {"WHITE DWARF", 0}, {"DWARF", 0},        {"WHITEDWARF", 0},    {"YELLOW", 1},        {"BLUE", 2},
+        {"GREEN", 3},       {"RED", 4},          {"BRIGHT WHITE", 5},  {"BRIGHTWHITE", 5},   {"BRIGHT YELLOW", 6},
+        {"BRIGHTYELLOW", 6},
+    };
+    const String upper = colour.ToUpper();
+    for (const Name& name : kNames)
+        if (name.text == upper) return name.slot;
+    return 7;
+}
+
+// Two draws of Rnd(range), the first minus the second, in that order.
+float RndDifference(float range) {
+    const float first = Rnd(range);
+    const float second = Rnd(range);
+    return first - second;
+}
+
+void RenderGate(c_FrameworkClass& fw, const c_StarSystemData& gate, int x, int y, float zoom) {
+    bb_Zenthar_Graphics_WormholeScale = RndDifference(1.0f) + 5.0f;
+    if (gate.Size == 1.0f) return;
+    fw.p_ChangeRotation(bb_Zenthar_Graphics_WormholeAngle);
+    if (gate.Size == 2.0f) {
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Wormhole, x, y, zoom, 5.0f, 5.0f, 0);
+    } else if (gate.Size == 3.0f) {
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Wormhole, x, y, zoom, bb_Zenthar_Graphics_WormholeScale,
+                                        bb_Zenthar_Graphics_WormholeScale, 0);
+        // Two bolts springing from the centre in random directions.
+        for (int bolt = 0; bolt < 2; ++bolt) {
+            fw.p_ChangeRotation(Rnd(360.0f));
+            const float scaleY = RndDifference(2.0f) + 0.1f;
+            const float scaleX = RndDifference(2.0f) + 0.1f;
+            c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Lightning, x, y, zoom, scaleX, scaleY, 0);
+        }
+    } else {
+        c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Jumpgate, x, y, zoom, 5.0f, 5.0f, 0);
+    }
+    fw.p_ChangeRotation(0.0f);
+}
+
+void RenderSystemObjects(c_FrameworkClass& fw, int px, int py, float zoom) {
+    // Bounds wrap like the game's Int; only objects strictly inside the
+    // square are drawn.
+    const int left = WrapSub(px, kDrawRange), right = WrapAdd(px, kDrawRange);
+    const int top = WrapSub(py, kDrawRange), bottom = WrapAdd(py, kDrawRange);
+    for (const StarSystemDataPtr& entry : *bb_Zenthar_System_StarSystemList) {
+        if (!entry) continue;
+        const c_StarSystemData& object = *entry;
+        if (!(left < object.X && object.X < right && top < object.Y && object.Y < bottom)) continue;
+        const int x = WrapSub(px, object.X);
+        const int y = WrapSub(py, object.Y);
+        switch (object.SystemType) {
+            case SystemPlanet:
+                if (const Tint* tint = PlanetTint(object.Atmosphere))
+                    fw.p_ChangeColour(tint->red, tint->green, tint->blue);
+                c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Planet, x, y, zoom, object.Size, object.Size, 0);
+                fw.p_ChangeColour(255.0f, 255.0f, 255.0f);
+                break;
+            case SystemGate:
+                RenderGate(fw, object, x, y, zoom);
+                break;
+            case SystemStation:
+                // A frame number outside the station strip (a bad data file)
+                // leaves the object undrawn rather than ending the game.
+                if (object.Type < 0 || !bb_Zenthar_Graphics_SpaceStation ||
+                    object.Type >= bb_Zenthar_Graphics_SpaceStation->Frames())
+                    break;
+                fw.p_ChangeRotation(object.Angle);
+                c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_SpaceStation, x, y, zoom, 2.0f, 2.0f,
+                                                object.Type);
+                fw.p_ChangeRotation(0.0f);
+                break;
+            default:  // suns, and zones and nulls drawn the same way
+                c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Sun[StarSlot(object.Colour)], x, y, zoom,
+                                                object.Size, object.Size, 0);
+                break;
+        }
+    }
+}
+
+String LockText() {
+    const bool flight = bb_Zenthar_Variables_MouseFlight;
+    const bool velocity = bb_Zenthar_Variables_VelocityLock;
+    if (flight && velocity) return "Flight and Velocity locks active";
+    if (flight) return "Flight lock active";
+    if (velocity) return "Velocity lock active";
+    return String();
+}
+
+void RenderPointer(c_FrameworkClass& fw) {
+    const float x = MouseX();
+    const float y = MouseY();
+    switch (bb_Zenthar_Variables_PointerMode) {
+        case PointerFiring:
+            DrawImage(bb_Zenthar_Graphics_WeaponCursor, x, y, 0.0f, 1.0f, 1.0f, 0);
+            break;
+        case PointerSteering:
+            fw.p_ChangeRotation(bb_Zenthar_Variables_SelectedAngle);
+            DrawImage(bb_Zenthar_Graphics_TurnPointer, x, y, bb_Zenthar_Variables_SelectedAngle, 1.0f, 1.0f, 0);
+            fw.p_ChangeRotation(0.0f);
+            break;
+        default:
+            DrawImage(bb_Zenthar_Graphics_Pointer, x, y, 0.0f, 1.0f, 1.0f, 0);
+            break;
+    }
+}
+
+}  // namespace
+
+void c_Graphics::m_Render(int, int, float) {
+    c_FrameworkClass& fw = *bb_framework_Framework;
+    const int px = bb_Zenthar_Variables_PlayerX;
+    const int py = bb_Zenthar_Variables_PlayerY;
+    const float zoom = bb_Zenthar_Variables_ZoomLevel;
+
+    bb_Zenthar_Graphics_WormholeAngle += 2.0f;
+    fw.p_ChangeRotation(0.0f);
+    fw.p_ChangeScale(1.0f, 1.0f);
+
+    // Centred on the design centre, so it stays centred in any window.
+    fw.p_PasteImage(bb_Zenthar_Graphics_Background, bb_Zenthar_Graphics_CentreX(), bb_Zenthar_Graphics_CentreY(),
+                    "Background", 0);
+
+    RenderSystemObjects(fw, px, py, zoom);
+
+    fw.p_ChangeRotation(bb_Zenthar_Variables_PlayerAngle);
+    m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, 0, 0, zoom, 1.0f, 1.0f, 0);
+
+    // NPC ships are drawn here.
+    // Decals are drawn here.
+    fw.p_ChangeRotation(0.0f);
+    // Space dust is drawn here.
+    fw.p_ChangeRotation(0.0f);
+    fw.p_ChangeScale(1.0f, 1.0f);
+    // Bullets are moved and drawn here.
+
+    // Texts are placed in device pixels.
+    const c_DisplayClass& display = *fw.Display;
+    const int textX = display.Width / 2;
+    const String lock = LockText();
+    if (!lock.Empty()) bb_Zenthar_Graphics_GameFont->p_DrawText(textX, display.Height - 56, lock, true, true, 1.0f, 1.0f);
+    if (bb_Zenthar_Variables_WarningTimer > 0) {
+        bb_Zenthar_Graphics_GameFont->p_DrawText(textX, display.Height - 36, bb_Zenthar_Variables_WarningText, true,
+                                                 true, 1.0f, 1.0f);
+        bb_Zenthar_Variables_WarningTimer -= 1;
+    }
+
+    c_ZentharGUIClass::m_RenderButtonBar(320, 24);
+    c_ZentharGUIClass::m_Display();
+
+    if (fw.Platform->p_Check2() == 1) fw.Touch->p_Render2();
+
+    RenderPointer(fw);
+}

@@ -56,3 +56,8 @@ public:
 
 // Assigns the image globals and arrays their start values (all empty).
 void bb_Zenthar_Graphics_InitImageGlobals();
+
+// The centre of the design space, (320, 240): the player's place in the
+// scene and the point the backdrop is centred on in any window.
+float bb_Zenthar_Graphics_CentreX();
+float bb_Zenthar_Graphics_CentreY();

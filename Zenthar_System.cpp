@@ -241,7 +241,7 @@ int c_Loader::m_ParseSystemData(const Array<int>& data) {
     std::u16string line;
     for (const int code : data) {
         if (code == 13 || code == 10) {
-            parser.HandleLine(String(std::move(line)));
+            parser.HandleLine(String(line));
             line.clear();
         } else if (code != 9 && code != 34) {
             line.push_back(static_cast<char16_t>(code & 0xFFFF));
@@ -439,4 +439,184 @@ int c_Loader::m_DemoSystem() {
                     "A knot of radiation near the wormhole that eats away at hulls.", 310000, 56000, "", "", 0, 0,
                     0, 0, 4, 10000, 10000, "", 5.0f, "", 0.0f, true);
     return 0;
+}
+
+namespace {
+
+struct Appearance {
+    const char* colourName;  // sun kinds only
+    int red, green, blue;
+    const char* surface;
+};
+
+// Sun kinds 0..6; every other kind is a black hole.
+constexpr Appearance kSunKinds[] = {
+    {"WHITE DWARF", 255, 255, 255, "Hydrogen"}, {"YELLOW", 0, 255, 255, "Methane"},
+    {"BLUE", 0, 0, 255, "Nitrogen"},            {"GREEN", 0, 255, 0, "Helium"},
+    {"RED", 255, 0, 0, "Hydrogen"},             {"BRIGHT WHITE", 255, 255, 255, "Hydrogen"},
+    {"BRIGHT YELLOW", 255, 255, 255, "Hydrogen"},
+};
+constexpr Appearance kBlackHole = {"BLACK HOLE", 255, 255, 255, "None"};
+
+// Planet and moon surfaces, picked by Generate(7).
+constexpr Appearance kSurfaces[] = {
+    {"", 50, 50, 50, "None"},   {"", 50, 50, 150, "Oxygen"}, {"", 0, 150, 0, "Cyanide"}, {"", 150, 0, 0, "Molten"},
+    {"", 0, 0, 150, "Water"},   {"", 150, 0, 150, "Gas"},    {"", 150, 55, 10, "Rocky"},
+};
+
+const Appearance& SunKind(int picked) { return picked >= 0 && picked <= 6 ? kSunKinds[picked] : kBlackHole; }
+
+// Generated objects differ only in these arguments; the rest are zero or empty.
+void AddGenerated(const char* tag, const String& name, const String& orbit, float au, int size,
+                  const Appearance& look, int red, int green, int blue, int seed, const String& desc, int x, int y,
+                  int type, int width, int height, float angle) {
+    c_Loader::m_AddSystemItem(tag, name, orbit, au, 0, "", size, red, green, blue, 255, seed, look.surface, desc, x,
+                              y, "", "", 0, 0, 0, 0, type, width, height, "", 0.0f, "", angle, true);
+}
+
+void AddBody(const char* tag, const String& name, const String& orbit, float au, int size, const Appearance& look,
+             int seed, const String& desc, int x, int y, float angle) {
+    AddGenerated(tag, name, orbit, au, size, look, look.red, look.green, look.blue, seed, desc, x, y, 0, 0, 0, angle);
+}
+
+// One field or null: the seven draws in their fixed order, then the add.
+void AddArea(const char* tag, float kind) {
+    c_RNDGenerator& gen = Generator();
+    const int height = gen.p_Generate(1000000);
+    const int width = gen.p_Generate(1000000);
+    const int y1 = gen.p_Generate(1000000);
+    const int y = y1 - gen.p_Generate(1000000);
+    const int x1 = gen.p_Generate(1000000);
+    const int x = x1 - gen.p_Generate(1000000);
+    const int blue = gen.p_Generate(255);
+    const int green = gen.p_Generate(255);
+    const int red = gen.p_Generate(255);
+    const Appearance blank = {"", 0, 0, 0, ""};
+    AddGenerated(tag, "", "", 0.0f, 0, blank, red, green, blue, 0, "", x, y, FloatToInt(kind), width, height, 0.0f);
+}
+
+}  // namespace
+
+// Every draw below sits exactly where it is, including those whose values
+// are thrown away and the bound-0 calls that draw nothing: a generated
+// system is only reproducible with this precise sequence.
+void c_Loader::m_GenerateRandomSystem(const String& name, int Seed, int Primary, int Suns, int Planets, int Moons,
+                                      int, int Asteroids) {
+    if (!bb_Zenthar_System_StarSystemList)
+        bb_Zenthar_System_StarSystemList = std::make_shared<List<c_StarSystemData>>();
+    bb_Zenthar_System_StarSystemList->Clear();
+    Print(">>RANDOM GENERATOR KICKED IN");
+    c_RNDGenerator& gen = Generator();
+    gen.p_Seed(Seed, 1);
+    Print("  :GENERATING SUNS " + String(Suns));
+
+    float dummyAu = 0.0f;
+    if (Suns == 1) {
+        const int angle = gen.p_Generate(360);
+        const int size = gen.p_Generate(200) + 100;
+        const Appearance white = {"", 255, 255, 255, ""};
+        AddBody("<SUN>", name, "", 0.0f, size, white, Seed, "Description", 0, 0, static_cast<float>(angle));
+        dummyAu = static_cast<float>(gen.p_Generate(0)) + 0.1f;
+    } else {
+        int ringLeft = 0;
+        int ringSize = 0;
+        float ringStart = 0.0f;
+        if (gen.p_Generate(100) > 32) {
+            Print("Single sun at center");
+        } else {
+            ringLeft = gen.p_Generate(Suns);
+            dummyAu = static_cast<float>(gen.p_Generate(5)) + 1.0f;
+            ringStart = static_cast<float>(gen.p_Generate(360));
+            ringSize = ringLeft;
+            Print("Binary system " + String(ringLeft) + " suns");
+        }
+        for (int count = 0; count <= Suns; ++count) {
+            Print("Generating sun " + String(count));
+            int picked = gen.p_Generate(8);
+            if (count == 0) picked = Primary;
+            const Appearance& kind = SunKind(picked);
+            const String sunName = name + " " + String::FromChar(65 + count);
+            if (ringLeft >= 1) {
+                // The ring circles an empty origin, its suns evenly spaced.
+                const float angle = 360.0f / static_cast<float>(ringSize) * static_cast<float>(count) + ringStart;
+                const double radius = static_cast<double>(dummyAu) * kUnitsPerAu;
+                const int x = FloatToInt(static_cast<double>(Sin(angle)) * radius);
+                const int y = FloatToInt(static_cast<double>(Cos(angle)) * radius);
+                const int size = gen.p_Generate(200) + 100;
+                AddBody("<SUN>", sunName, "", dummyAu, size, kind, Seed, "", x, y, angle);
+                m_SetSystemColour(sunName, kind.colourName);
+                ringLeft -= 1;
+                if (ringLeft == 0) dummyAu = dummyAu + static_cast<float>(gen.p_Generate(10)) + 0.2f;
+            } else {
+                String parentName;
+                if (count >= 1) {
+                    // Never the sun just before (k stops at count - 2), except for the second sun.
+                    const StarSystemDataPtr parent = m_GetSystemData(0, gen.p_Generate(count - 1));
+                    if (!parent) Error("Could not get sun data");
+                    parentName = parent->Name;
+                }
+                const int angle = gen.p_Generate(360);
+                const int size = gen.p_Generate(200) + 100;
+                AddBody("<SUN>", sunName, parentName, dummyAu, size, kind, Seed, "", 0, 0, static_cast<float>(angle));
+                m_SetSystemColour(sunName, kind.colourName);
+                dummyAu = dummyAu + static_cast<float>(gen.p_Generate(10)) + 0.2f;
+            }
+        }
+    }
+
+    if (Planets >= 1) {
+        Print("  :GENERATING PLANETS");
+        dummyAu = static_cast<float>(gen.p_Generate(0)) + 0.1f;
+        for (int count = 0; count <= Planets; ++count) {
+            const Appearance& surface = kSurfaces[gen.p_Generate(7)];
+            const StarSystemDataPtr parent = m_RandomSystemData(SystemSun);
+            if (!parent) Error("Nothing generated to orbit");
+            parent->OrbitalBodies += 1;
+            const int angle = gen.p_Generate(360);
+            const int seed = gen.p_Generate(268435455);
+            const int size = gen.p_Generate(10);
+            AddBody("<PLANET>", name + " " + String(count + 1), parent->Name, dummyAu, size, surface, seed, "", 0, 0,
+                    static_cast<float>(angle));
+            // Generate(1) always yields 0 but still advances the sequence.
+            dummyAu = dummyAu + static_cast<float>(gen.p_Generate(1)) + 0.2f;
+        }
+    }
+
+    if (Moons > 0 && Planets > 0) {
+        Print("  :GENERATING MOONS");
+        dummyAu = static_cast<float>(gen.p_Generate(0)) + 0.1f;
+        for (int count = 0; count <= Moons; ++count) {
+            // Planets and earlier moons alike can be picked, so moons may orbit moons.
+            const StarSystemDataPtr parent = m_RandomSystemData(SystemPlanet);
+            if (!parent) break;  // at least two planets exist here
+            const Appearance& surface = kSurfaces[gen.p_Generate(7)];
+            const int bodies = parent->OrbitalBodies;
+            const int angle = gen.p_Generate(360);
+            const int seed = gen.p_Generate(268435455);
+            const int size = gen.p_Generate(2);
+            const int spread = gen.p_Generate(FloatToInt(static_cast<float>(bodies) * 0.2f + 0.1f));
+            const float au = static_cast<float>(spread) + static_cast<float>(bodies) * 0.1f + 0.1f;
+            AddBody("<PLANET>", parent->Name + String::FromChar(97 + bodies), parent->Name, au, size, surface, seed,
+                    "", 0, 0, static_cast<float>(angle));
+            parent->OrbitalBodies += 1;
+            dummyAu = dummyAu + static_cast<float>(gen.p_Generate(0)) + 0.1f;
+        }
+    }
+
+    if (Asteroids > 0) {
+        Print("  :GENERATING FIELDS");
+        for (int count = 0; count <= Asteroids; ++count) {
+            dummyAu = static_cast<float>(gen.p_Generate(100));
+            dummyAu = dummyAu > 50.0f ? 3.0f : 0.0f;
+            AddArea("<ZONE>", dummyAu);
+        }
+        // Nulls take the kind of the last field.
+        Print("  :GENERATING NULLS");
+        for (int count = 0; count <= Asteroids; ++count) AddArea("<NULL>", dummyAu);
+    }
+
+    m_SetSystemExitRange();
+    Print("  :COMPLETE");
+    gen.p_Randomize();
+    bb_Zenthar_System_SystemLoaded = true;
 }

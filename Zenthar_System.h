@@ -89,4 +89,9 @@ public:
     static String m_RandomSystemItem(int Type);
     static int m_SystemX(const String& Name);
     static int m_SystemY(const String& Name);
+
+    // Replaces the current system by one built from Seed and the counts
+    // (each loop runs 0..count inclusive); Stations has no effect.
+    static void m_GenerateRandomSystem(const String& name, int Seed, int Primary, int Suns, int Planets, int Moons,
+                                       int Stations, int Asteroids);
 };

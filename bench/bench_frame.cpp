@@ -8,10 +8,11 @@
 
 namespace {
 
-void BM_EmptyMenuFrame(benchmark::State& state) {
+void BM_EmptyFrame(benchmark::State& state) {
     bbInit();
     c_MainClass app;
-    bb_Zenthar_Variables_GameMode = ModeMenu;
+    // A game mode with nothing to draw: the frame is the clear alone.
+    bb_Zenthar_Variables_GameMode = -1;
     host::SetGraphicsBackend(nullptr);
     auto& calls = host::Recorder().calls;
     for (auto _ : state) {
@@ -21,6 +22,6 @@ void BM_EmptyMenuFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(calls.data());
     }
 }
-BENCHMARK(BM_EmptyMenuFrame);
+BENCHMARK(BM_EmptyFrame);
 
 }  // namespace

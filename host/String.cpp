@@ -1,5 +1,7 @@
 #include "host/String.h"
 
+#include "host/Runtime.h"
+
 #include <algorithm>
 #include <clocale>
 #include <cmath>
@@ -34,6 +36,8 @@ std::string Narrow(const std::u16string& units, size_t limit) {
     for (size_t i = 0; i < n; ++i) out += static_cast<char>(units[i] & 0xFF);
     return out;
 }
+
+[[noreturn]] void StringIndexError() { Error("String index out of range"); }
 
 bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -80,6 +84,11 @@ String::String(std::string_view s) {
 String::String(int value) : String(std::string_view(std::to_string(value))) {}
 
 String::String(float value) : String(std::string_view(FloatToText(value))) {}
+
+int String::operator[](int index) const {
+    if (index < 0 || index >= Length()) StringIndexError();
+    return units_.data()[index];
+}
 
 String String::FromChar(int code) {
     return String(std::u16string(1, static_cast<char16_t>(code & 0xFFFF)));

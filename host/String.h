@@ -20,8 +20,8 @@ public:
 
     int Length() const { return static_cast<int>(units_.size()); }
     bool Empty() const { return units_.empty(); }
-    // Code unit at index; the caller keeps the index in range.
-    int operator[](int index) const { return units_.at(static_cast<size_t>(index)); }
+    // Code unit at index; an index out of range is a fatal error.
+    int operator[](int index) const;
 
     // Negative indices count from the end; both ends clamp to the length.
     String Slice(int from) const;
