@@ -11,6 +11,7 @@
 #include "Zenthar_NPC.h"
 #include "Zenthar_NameSystem.h"
 #include "Zenthar_Options.h"
+#include "Zenthar_SpaceDust.h"
 #include "Zenthar_Stockmarket.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
@@ -62,6 +63,7 @@ int bbInit() {
     bb_Zenthar_System_SystemRadius = 0.0f;
 
     bb_PackLoader_PackerLoader = std::make_shared<c_PackerLoaderClass>();
+    bb_Zenthar_SpaceDust_SpaceDust = c_SpaceDustClass::m_new();
 
     host::SeedRnd(1234);
 
@@ -111,6 +113,7 @@ int bbInit() {
     bb_Zenthar_Graphics_WormholeScale = 0.0f;
     bb_Zenthar_Galaxy_GalaxySeed = 0;
     bb_Zenthar_Galaxy_MouseSystem = -1;
+    bb_Zenthar_SpaceDust_CurrentDensity = 0.5f;
     bb_Zenthar_Variables_PlayerHealth = 100.0f;
     bb_Zenthar_Variables_PlayerMaximumHealth = 100.0f;
     bb_Zenthar_GUI_DW = 0.0f;
@@ -165,6 +168,9 @@ int c_MainClass::p_OnCreate() {
     Print("Placing player");
     c_Loader::m_PlacePlayer(0, "Freeport 1");
     Print("Complete");
+
+    bb_Zenthar_SpaceDust_SpaceDust->p_InitialiseDust();
+    bb_Zenthar_SpaceDust_SpaceDust->p_SetupDust(200);
 
     c_ZentharGUIClass::m_Initialise();
     Print("OnCreate complete");
