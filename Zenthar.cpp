@@ -261,6 +261,7 @@ constexpr float kToggleDelay = 15.0f;
 constexpr int kWarningFrames = 50;
 
 // Letter keys of the flight controls.
+constexpr int kKeyG = 71;
 constexpr int kKeyJ = 74;
 constexpr int kKeyV = 86;
 constexpr int kKeyX = 88;
@@ -278,7 +279,18 @@ void c_MainClass::p_UpdateFlight() {
     float& speed = bb_Zenthar_Variables_PlayerSpeed;
     const float maxSpeed = bb_Zenthar_Variables_PlayerMaximumSpeed;
 
-    // The NPC spawn roll comes here.
+    // One update in a hundred on average a ship appears 2500 units away.
+    bb_Zenthar_Variables_SpawnChance = fw.Random->p_Generate(100);
+    if (bb_Zenthar_Variables_SpawnChance > 98) {
+        bb_Zenthar_Variables_Dummy = fw.Random->p_Generate(360);
+        const String shipID = bb_Zenthar_NameSystem_GenerateShipID();
+        const String pilot = bb_Zenthar_NameSystem_GenerateNPCName();
+        const int seed = fw.Random->p_Generate(65535);
+        const float bearing = static_cast<float>(bb_Zenthar_Variables_Dummy);
+        const int x = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerX) + Sin(bearing) * 2500.0f);
+        const int y = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerY) + Cos(bearing) * 2500.0f);
+        c_NPCClass::m_AddNPC(0, 0, x, y, seed, pilot, shipID, 0, false);
+    }
 
     if (bb_Zenthar_Variables_PlayerWeaponTimer > 0) bb_Zenthar_Variables_PlayerWeaponTimer -= 1;
 
@@ -296,7 +308,18 @@ void c_MainClass::p_UpdateFlight() {
 
     float& keyTimer = bb_Zenthar_Variables_KeyTimer;
     if (keyTimer > 0.0f) keyTimer -= 1.0f;
-    // G makes a new random star system here.
+    if (KeyDown(kKeyG) && keyTimer <= 0.0f) {
+        // The arguments are drawn last to first.
+        const int asteroids = fw.Random->p_Generate(10);
+        const int stations = fw.Random->p_Generate(3);
+        const int moons = fw.Random->p_Generate(20);
+        const int planets = fw.Random->p_Generate(20);
+        const int suns = fw.Random->p_Generate(7);
+        const int primary = fw.Random->p_Generate(7);
+        const int seed = fw.Random->p_Generate(268435455);
+        c_Loader::m_GenerateRandomSystem("Quorvane", seed, primary, suns, planets, moons, stations, asteroids);
+        keyTimer = kToggleDelay;
+    }
     if (KeyDown(KEY_SPACE) && keyTimer <= 0.0f) {
         bb_Zenthar_Variables_MouseFlight = !bb_Zenthar_Variables_MouseFlight;
         keyTimer = kToggleDelay;
@@ -354,7 +377,13 @@ void c_MainClass::p_UpdateFlight() {
         if (zoom > 1.0f) zoom = 1.0f;
     }
 
-    // F4 opens the galaxy view here.
+    if (KeyDown(KEY_F4)) {
+        bb_Zenthar_Variables_GalaxyViewX = bb_Zenthar_Variables_PlayerGalaxyX;
+        bb_Zenthar_Variables_GalaxyViewY = bb_Zenthar_Variables_PlayerGalaxyY;
+        bb_Zenthar_Variables_GameMode = ModeGalaxyView;
+        bb_Zenthar_Galaxy_Galaxy->p_GenerateBlock(bb_Zenthar_Variables_PlayerGalaxyX,
+                                                  bb_Zenthar_Variables_PlayerGalaxyY);
+    }
 
     if (MouseDown(1) || touched("UNKNOWN")) {
         if (speed <= maxSpeed) {
@@ -368,7 +397,9 @@ void c_MainClass::p_UpdateFlight() {
                 bb_Zenthar_Variables_FireAngle = BearingFromCentre(MouseX(), MouseY());
             if (bb_Zenthar_Variables_PlayerWeaponTimer < 1) {
                 bb_Zenthar_Variables_PlayerWeaponTimer = bb_Zenthar_Variables_PlayerMaximumWeaponTimer;
-                // The player's bullet leaves here (shooter 0, or -2 for a touch).
+                bb_Zenthar_Weapons_Weapons->p_FireBullet(byTouch ? -2 : 0, bb_Zenthar_Variables_PlayerX,
+                                                         bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_FireAngle,
+                                                         0, 1, speed + 25.0f);
             }
             if (byTouch) touch.p_RemoveTouch("UNKNOWN");
         } else {
@@ -389,7 +420,8 @@ void c_MainClass::p_UpdateFlight() {
                arc);
     if (!bb_Zenthar_Variables_VelocityLock) bb_Zenthar_Variables_VelocityAngle = bb_Zenthar_Variables_PlayerAngle;
 
-    // The space dust and then the NPC ships are updated here.
+    bb_Zenthar_SpaceDust_SpaceDust->p_UpdateDust(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY);
+    c_NPCClass::m_Update();
 }
 
 int c_MainClass::p_OnRender() {

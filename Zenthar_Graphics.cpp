@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "Zenthar_Decals.h"
 #include "Zenthar_GUI.h"
+#include "Zenthar_NPC.h"
+#include "Zenthar_SpaceDust.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
+#include "Zenthar_Weapons.h"
 #include "framework/PackLoader.h"
 #include "framework/framework.h"
 #include "host/Input.h"
@@ -342,13 +346,13 @@ void c_Graphics::m_Render(int, int, float) {
     fw.p_ChangeRotation(bb_Zenthar_Variables_PlayerAngle);
     m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, 0, 0, zoom, 1.0f, 1.0f, 0);
 
-    // NPC ships are drawn here.
-    // Decals are drawn here.
+    c_NPCClass::m_Render();
+    bb_Zenthar_Decals_DecalSystem->p_Render2();
     fw.p_ChangeRotation(0.0f);
-    // Space dust is drawn here.
+    bb_Zenthar_SpaceDust_SpaceDust->p_RenderDust();
     fw.p_ChangeRotation(0.0f);
     fw.p_ChangeScale(1.0f, 1.0f);
-    // Bullets are moved and drawn here.
+    bb_Zenthar_Weapons_Weapons->p_RenderBullets(px, py);
 
     // Texts are placed in device pixels.
     const c_DisplayClass& display = *fw.Display;

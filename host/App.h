@@ -77,7 +77,7 @@ public:
     int width = 640;
     int height = 480;
     bool fullscreen = false;
-    std::vector<ModeInfo> modes{{640, 480, 24}};
+    std::vector<ModeInfo> modes = std::vector<ModeInfo>(1, ModeInfo{640, 480, 24});
     ModeInfo desktop{640, 480, 24};
 };
 
