@@ -128,7 +128,9 @@ TEST_F(Application, TheBannerShowsNameAndOwnerAndFadesOverItsLastFrames) {
     EXPECT_EQ(owner.text, "Terran confederation");
     EXPECT_EQ(owner.y, 480.0f - 20.0f);
     for (const host::DrawCall& c : host::Recorder().calls) {
-        if (c.image == bb_Zenthar_Graphics_GameFont->FontImage.get() && c.y >= 440.0f) EXPECT_EQ(c.alpha, 0.5f);
+        if (c.image == bb_Zenthar_Graphics_GameFont->FontImage.get() && c.y >= 440.0f) {
+            EXPECT_EQ(c.alpha, 0.5f);
+        }
     }
     EXPECT_EQ(bb_framework_Framework->DrawAlpha, 1.0f);
 
@@ -164,7 +166,7 @@ TEST_F(Application, EachModeDrawsItsOwnFrame) {
 
 // The whole start-up on the real packs, with a data folder of its own so no
 // options file is found.
-TEST(StartUp, OnCreateBringsEverythingUpInOrderAndPlacesThePlayerAtFreeport) {
+TEST(StartUpOrder, OnCreateBringsEverythingUpInOrderAndPlacesThePlayerAtFreeport) {
     const std::filesystem::path packs = ZENTHAR_DATA_DIR;
     if (!std::filesystem::exists(packs / "Mapping.vrx")) GTEST_SKIP() << "packs not built";
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zenthar-startup-order";
