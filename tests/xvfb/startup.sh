@@ -27,4 +27,10 @@ cat "$artifacts/startup.stdout"
 cat "$artifacts/startup.stderr" >&2
 [ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
 grep -qx "OnCreate complete" "$artifacts/startup.stdout" || fail "no \"OnCreate complete\" on stdout"
+# Every image, the font and the logos came from the packs, then the galaxy
+# map and the start system.
+extractions=$(grep -c "^Pack Version:1$" "$artifacts/startup.stdout")
+[ "$extractions" -eq 54 ] || fail "$extractions pack extractions instead of 54"
+grep -qE "^Exit radius of system is [0-9]+$" "$artifacts/startup.stdout" || fail "no exit radius line"
+grep -A1 -x "Placing player" "$artifacts/startup.stdout" | tail -n 1 | grep -qx "Complete" || fail "player not placed"
 echo "PASS"
