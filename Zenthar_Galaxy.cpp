@@ -4,6 +4,7 @@
 
 #include "Zenthar_Graphics.h"
 #include "Zenthar_Variables.h"
+#include "framework/conversion.h"
 #include "framework/framework.h"
 #include "host/Runtime.h"
 
@@ -45,10 +46,9 @@ public:
         : out_(out), current_(std::make_shared<c_PreLoadedSystemClass>()) {}
 
     void HandleLine(const String& line) {
-        if (line.Empty() || line[0] == ';') return;
-        const int equals = line.Find("=");
-        if (equals >= 0)
-            HandleKey(line.Slice(0, equals).ToUpper(), line.Slice(equals + 1));
+        String key, value;
+        if (SplitKeyLine(line, key, value))
+            HandleKey(key, value);
         else
             HandleTag(line.ToUpper());
     }
@@ -156,16 +156,7 @@ void c_GalaxyClass::p_InitGalaxyMap() {
 
 void c_GalaxyClass::p_ParseGalaxyMap(const Array<int>& data) {
     GalaxyMapParser parser(*PreLoadedSystem);
-    std::u16string line;
-    for (const int code : data) {
-        if (code == 13 || code == 10) {
-            parser.HandleLine(String(line));
-            line.clear();
-        } else if (code != 9 && code != 34) {
-            line.push_back(static_cast<char16_t>(code & 0xFFFF));
-        }
-    }
-    // Text after the last line end is never handled.
+    ForEachDataLine(data, [&](const String& line) { parser.HandleLine(line); });
 }
 
 int c_GalaxyClass::m_SectorSeed(int X, int Y) {

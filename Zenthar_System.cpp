@@ -5,6 +5,7 @@
 
 #include "Zenthar_Stations.h"
 #include "Zenthar_Variables.h"
+#include "framework/conversion.h"
 #include "framework/framework.h"
 #include "host/Runtime.h"
 
@@ -95,11 +96,10 @@ StarSystemDataPtr FirstExactMatch(const String& name) {
 class SystemFileParser {
 public:
     void HandleLine(const String& line) {
-        if (line.Empty() || line[0] == ';') return;
         Print(line);
-        const int equals = line.Find("=");
-        if (equals >= 0)
-            HandleKey(line.Slice(0, equals).ToUpper(), line.Slice(equals + 1));
+        String key, value;
+        if (SplitKeyLine(line, key, value))
+            HandleKey(key, value);
         else
             HandleTag(line);
     }
@@ -238,16 +238,7 @@ int c_Loader::m_LoadSystemData(const String& filename, int key) {
 
 int c_Loader::m_ParseSystemData(const Array<int>& data) {
     SystemFileParser parser;
-    std::u16string line;
-    for (const int code : data) {
-        if (code == 13 || code == 10) {
-            parser.HandleLine(String(line));
-            line.clear();
-        } else if (code != 9 && code != 34) {
-            line.push_back(static_cast<char16_t>(code & 0xFFFF));
-        }
-    }
-    // Text after the last line end is never handled.
+    ForEachDataLine(data, [&](const String& line) { parser.HandleLine(line); });
     Print("Complete");
     bb_Zenthar_System_SystemLoaded = true;
     m_SetSystemExitRange();

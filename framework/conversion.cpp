@@ -17,3 +17,23 @@ bool c_ConvertClass::m_InOval(float x, float y, float ox, float oy, float w, flo
     float dy = (y - oy) / h;
     return dx * dx + dy * dy < 1.0f;
 }
+
+void ForEachDataLine(const Array<int>& data, const std::function<void(const String& line)>& handle) {
+    std::u16string line;
+    for (const int code : data) {
+        if (code == 13 || code == 10) {
+            if (!line.empty() && line[0] != u';') handle(String(line));
+            line.clear();
+        } else if (code != 9 && code != 34) {
+            line.push_back(static_cast<char16_t>(code & 0xFFFF));
+        }
+    }
+}
+
+bool SplitKeyLine(const String& line, String& key, String& value) {
+    const int equals = line.Find("=");
+    if (equals < 0) return false;
+    key = line.Slice(0, equals).ToUpper();
+    value = line.Slice(equals + 1);
+    return true;
+}
