@@ -249,29 +249,32 @@ String c_GalaxyClass::p_CreateName(int seed) {
     return String(std::move(name));
 }
 
+namespace {
+
+// Moves the view point along one axis: the offset inside the sector changes
+// by `step` and carries into the sector number at most once. True when the
+// sector changed.
+bool MoveAxis(int& sector, int& offset, int step) {
+    offset = WrapAdd(offset, step);
+    if (offset > kSectorSize - 1) {
+        sector = WrapAdd(sector, 1);
+        offset -= kSectorSize;
+        return true;
+    }
+    if (offset < 0) {
+        sector = WrapSub(sector, 1);
+        offset += kSectorSize;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void c_GalaxyClass::p_MoveGalaxy(int X, int Y) {
-    bb_Zenthar_Variables_GalaxyViewOffsetX = WrapAdd(bb_Zenthar_Variables_GalaxyViewOffsetX, X);
-    bb_Zenthar_Variables_GalaxyViewOffsetY = WrapAdd(bb_Zenthar_Variables_GalaxyViewOffsetY, Y);
-    bool wrapped = false;
-    if (bb_Zenthar_Variables_GalaxyViewOffsetX > kSectorSize - 1) {
-        bb_Zenthar_Variables_GalaxyViewX = WrapAdd(bb_Zenthar_Variables_GalaxyViewX, 1);
-        bb_Zenthar_Variables_GalaxyViewOffsetX -= kSectorSize;
-        wrapped = true;
-    } else if (bb_Zenthar_Variables_GalaxyViewOffsetX < 0) {
-        bb_Zenthar_Variables_GalaxyViewX = WrapSub(bb_Zenthar_Variables_GalaxyViewX, 1);
-        bb_Zenthar_Variables_GalaxyViewOffsetX += kSectorSize;
-        wrapped = true;
-    }
-    if (bb_Zenthar_Variables_GalaxyViewOffsetY > kSectorSize - 1) {
-        bb_Zenthar_Variables_GalaxyViewY = WrapAdd(bb_Zenthar_Variables_GalaxyViewY, 1);
-        bb_Zenthar_Variables_GalaxyViewOffsetY -= kSectorSize;
-        wrapped = true;
-    } else if (bb_Zenthar_Variables_GalaxyViewOffsetY < 0) {
-        bb_Zenthar_Variables_GalaxyViewY = WrapSub(bb_Zenthar_Variables_GalaxyViewY, 1);
-        bb_Zenthar_Variables_GalaxyViewOffsetY += kSectorSize;
-        wrapped = true;
-    }
-    if (wrapped) p_GenerateBlock(bb_Zenthar_Variables_GalaxyViewX, bb_Zenthar_Variables_GalaxyViewY);
+    const bool wrappedX = MoveAxis(bb_Zenthar_Variables_GalaxyViewX, bb_Zenthar_Variables_GalaxyViewOffsetX, X);
+    const bool wrappedY = MoveAxis(bb_Zenthar_Variables_GalaxyViewY, bb_Zenthar_Variables_GalaxyViewOffsetY, Y);
+    if (wrappedX || wrappedY) p_GenerateBlock(bb_Zenthar_Variables_GalaxyViewX, bb_Zenthar_Variables_GalaxyViewY);
 }
 
 void c_GalaxyClass::p_Render(int /*RenderMode*/) {
