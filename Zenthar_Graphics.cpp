@@ -282,8 +282,8 @@ void RenderSystemObjects(c_FrameworkClass& fw, int px, int py, float zoom) {
             case SystemStation:
                 // A frame number outside the station strip (a bad data file)
                 // leaves the object undrawn rather than ending the game.
-                if (object.Type < 0 || !bb_Zenthar_Graphics_SpaceStation ||
-                    object.Type >= bb_Zenthar_Graphics_SpaceStation->Frames())
+                if (object.Type < 0 ||
+                    (bb_Zenthar_Graphics_SpaceStation && object.Type >= bb_Zenthar_Graphics_SpaceStation->Frames()))
                     break;
                 fw.p_ChangeRotation(object.Angle);
                 c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_SpaceStation, x, y, zoom, 2.0f, 2.0f,
