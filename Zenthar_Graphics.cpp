@@ -78,17 +78,15 @@ ImagePtr Strip(const char* pack, const char* item, int width, int height, int co
     return bb_framework_Framework->PackSystem->p_ExtractAnimImage(pack, item, kPackKey, width, height, count, centre);
 }
 
-// Codes 33 to 126; the backtick stands where the double quote would and a
-// blank where the ampersand would.
-String GameFontTable() {
+}  // namespace
+
+String bb_Zenthar_Graphics_GameFontTable() {
     std::u16string table;
     for (int code = 33; code <= 126; ++code) table += static_cast<char16_t>(code);
     table[1] = u'`';
     table[5] = u' ';
     return String(std::move(table));
 }
-
-}  // namespace
 
 void c_Graphics::m_LoadGraphics() {
     const char* game = "GameData.vrx";
@@ -146,7 +144,7 @@ void c_Graphics::m_LoadGraphics() {
 
     c_KorvelFontClass& font = *bb_Zenthar_Graphics_GameFont;
     font.p_LoadFont("KorvelFont.png", 14, 15, 92, game, kPackKey);
-    font.p_SetFont(GameFontTable(), false);
+    font.p_SetFont(bb_Zenthar_Graphics_GameFontTable(), false);
     font.p_SetChar(2, 34);
     font.p_ChangeFontSize(12, 15);
     font.LowerCase = true;

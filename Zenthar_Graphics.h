@@ -54,6 +54,10 @@ public:
     static void m_Render(int X, int Y, float Zoom);
 };
 
+// The game font's glyph table: codes 33 to 126, with the backtick where the
+// double quote would stand and a blank where the ampersand would.
+String bb_Zenthar_Graphics_GameFontTable();
+
 // Assigns the image globals and arrays their start values (all empty).
 void bb_Zenthar_Graphics_InitImageGlobals();
 

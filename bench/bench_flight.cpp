@@ -1,5 +1,5 @@
 // One flight update plus one rendered flight frame in the start system,
-// parked at its first station: compare with BM_EmptyMenuFrame.
+// parked at its first station: compare with BM_EmptyFrame.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -17,6 +17,7 @@
 #include "host/FileStream.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
+#include "tests/support.h"
 
 namespace {
 
@@ -40,54 +41,13 @@ Array<int> SourceFileCodes(const char* relative) {
     std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    const std::string bytes = text.str();
-    Array<int> codes(static_cast<int>(bytes.size()));
-    for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(bytes[static_cast<size_t>(i)]);
-    return codes;
+    return support::ToCodes(text.str());
 }
 
 bool PacksPresent() {
     for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx"})
         if (FileType(host::DataDir() + "/" + pack) != 1) return false;
     return true;
-}
-
-ImagePtr StandIn(int width, int height, int frames = 1, bool centred = true) {
-    ImagePtr image = CreateImage(width, height, frames);
-    if (centred) image->SetHandle(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
-    return image;
-}
-
-// Pictures of the size the packs hold, for a build without them.
-void MakeStandIns() {
-    bb_Zenthar_Graphics_FKeyHolder = StandIn(256, 32);
-    bb_Zenthar_Graphics_FKeyHolderKeys = StandIn(256, 32);
-    bb_Zenthar_Graphics_Pointer = StandIn(16, 16, 1, false);
-    bb_Zenthar_Graphics_WeaponCursor = StandIn(32, 32);
-    bb_Zenthar_Graphics_TurnPointer = StandIn(32, 32);
-    bb_Zenthar_GUI_SunLocator = StandIn(16, 16);
-    bb_Zenthar_GUI_StationLocator = StandIn(16, 16);
-    bb_Zenthar_GUI_GateLocator = StandIn(16, 16);
-    bb_Zenthar_GUI_PlanetLocator = StandIn(16, 16);
-    bb_Zenthar_GUI_UnknownLocator = StandIn(16, 16);
-    bb_Zenthar_GUI_Bars = StandIn(1, 32, 8, false);
-    bb_Zenthar_Graphics_Lightning = StandIn(32, 128, 1, false);
-    bb_Zenthar_Graphics_Lightning->SetHandle(16.0f, 0.0f);
-    bb_Zenthar_Graphics_Wormhole = StandIn(64, 64);
-    bb_Zenthar_Graphics_Planet = StandIn(128, 128);
-    bb_Zenthar_Graphics_Background = StandIn(640, 480);
-    bb_Zenthar_Graphics_Ship = StandIn(64, 64);
-    bb_Zenthar_Graphics_Jumpgate = StandIn(64, 64);
-    for (int slot = 0; slot < 8; ++slot) bb_Zenthar_Graphics_Sun[slot] = StandIn(128, 128);
-    bb_Zenthar_Graphics_SpaceStation = StandIn(256, 256, 16);
-    c_KorvelFontClass& font = *bb_Zenthar_Graphics_GameFont;
-    font.FontImage = StandIn(14, 15, 92, false);
-    std::u16string table;
-    for (int code = 33; code <= 126; ++code) table += static_cast<char16_t>(code);
-    font.FontString = String(std::move(table));
-    font.FontWidth = 12;
-    font.FontHeight = 15;
-    font.LowerCase = true;
 }
 
 void BM_FlightUpdateAndFrame(benchmark::State& state) {
@@ -100,10 +60,12 @@ void BM_FlightUpdateAndFrame(benchmark::State& state) {
     const bool packs = PacksPresent();
     Quietly([&] {
         bb_framework_Framework->p_Startup(640.0f, 480.0f);
-        if (packs)
+        if (packs) {
             c_Graphics::m_LoadGraphics();
-        else
-            MakeStandIns();
+        } else {
+            support::MakeStandInImages();
+            support::MakeStandInFont();
+        }
         bb_Zenthar_Variables_ZoomLevel = 1.0f;
         bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
         bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;

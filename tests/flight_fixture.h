@@ -22,60 +22,14 @@
 #include "host/Graphics.h"
 #include "host/Input.h"
 #include "host/Runtime.h"
-
-[[maybe_unused]] static void PrintTo(const String& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+#include "support.h"
 
 namespace flighttest {
 
-inline ImagePtr Centred(int width = 64, int height = 64, int frames = 1) {
-    ImagePtr image = CreateImage(width, height, frames);
-    image->SetHandle(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
-    return image;
-}
-
-inline ImagePtr TopLeft(int width = 64, int height = 64, int frames = 1) { return CreateImage(width, height, frames); }
-
-// Gives every picture the flight scene and the HUD draw a stand-in, with the
-// handles image loading sets.
-inline void MakeStandInImages() {
-    bb_Zenthar_Graphics_FKeyHolder = Centred(128, 32);
-    bb_Zenthar_Graphics_FKeyHolderKeys = Centred(128, 32);
-    bb_Zenthar_Graphics_Pointer = TopLeft(16, 16);
-    bb_Zenthar_Graphics_WeaponCursor = Centred(16, 16);
-    bb_Zenthar_Graphics_TurnPointer = Centred(16, 16);
-    bb_Zenthar_GUI_SunLocator = Centred(8, 8);
-    bb_Zenthar_GUI_StationLocator = Centred(8, 8);
-    bb_Zenthar_GUI_GateLocator = Centred(8, 8);
-    bb_Zenthar_GUI_PlanetLocator = Centred(8, 8);
-    bb_Zenthar_GUI_UnknownLocator = Centred(8, 8);
-    bb_Zenthar_GUI_Bars = TopLeft(1, 32, 8);
-    bb_Zenthar_Graphics_Lightning = TopLeft(16, 64);
-    bb_Zenthar_Graphics_Lightning->SetHandle(8.0f, 0.0f);
-    bb_Zenthar_Graphics_Wormhole = Centred();
-    bb_Zenthar_Graphics_Planet = Centred();
-    bb_Zenthar_Graphics_Background = Centred(256, 256);
-    bb_Zenthar_Graphics_Ship = Centred(32, 32);
-    bb_Zenthar_Graphics_Jumpgate = Centred();
-    for (int slot = 0; slot < 8; ++slot) bb_Zenthar_Graphics_Sun[slot] = Centred();
-    bb_Zenthar_Graphics_Debris = Centred(64, 64, 16);
-    bb_Zenthar_Graphics_SpaceStation = Centred(64, 64, 16);
-}
-
-// The game font's layout with a blank atlas: 12-unit advance, 15-unit line,
-// the table of codes 33 to 126 (backtick for the double quote, blank for the
-// ampersand), case kept.
-inline void MakeStandInFont() {
-    c_KorvelFontClass& font = *bb_Zenthar_Graphics_GameFont;
-    font.FontImage = TopLeft(14, 15, 92);
-    std::u16string table;
-    for (int code = 33; code <= 126; ++code) table += static_cast<char16_t>(code);
-    table[1] = u'`';
-    table[5] = u' ';
-    font.FontString = String(std::move(table));
-    font.FontWidth = 12;
-    font.FontHeight = 15;
-    font.LowerCase = true;
-}
+using support::Centred;
+using support::MakeStandInFont;
+using support::MakeStandInImages;
+using support::TopLeft;
 
 // One line of text as the font drew it: glyph frames turned back into
 // characters at their pen positions, gaps as blanks.

@@ -16,25 +16,14 @@
 #include "framework/framework.h"
 #include "host/Array.h"
 #include "host/Input.h"
-
-[[maybe_unused]] static void PrintTo(const String& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+#include "support.h"
 
 namespace galaxytest {
 
 inline c_GalaxyClass& Galaxy() { return *bb_Zenthar_Galaxy_Galaxy; }
 
-inline Array<int> ToCodes(const std::string& text) {
-    Array<int> codes(static_cast<int>(text.size()));
-    for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-    return codes;
-}
-
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using support::SplitLines;
+using support::ToCodes;
 
 // Parses map text into the galaxy and returns the console lines.
 inline std::vector<std::string> ParseMap(const std::string& text) {

@@ -14,26 +14,13 @@
 #include "framework/framework.h"
 #include "host/Array.h"
 #include "host/Input.h"
+#include "support.h"
 #include "host/Runtime.h"
-
-// Readable failure messages for the game's strings (internal linkage, so it
-// cannot clash with a printer of another test file).
-[[maybe_unused]] static void PrintTo(const String& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
 
 namespace systest {
 
-inline Array<int> ToCodes(const std::string& text) {
-    Array<int> codes(static_cast<int>(text.size()));
-    for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
-    return codes;
-}
-
-inline std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+using support::SplitLines;
+using support::ToCodes;
 
 inline std::vector<StarSystemDataPtr> Objects() {
     std::vector<StarSystemDataPtr> out;

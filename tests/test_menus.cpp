@@ -25,16 +25,6 @@
 
 namespace {
 
-// The game's glyph table: codes 33 to 126 with a backtick for the double
-// quote and a blank for the ampersand.
-String GameTable() {
-    std::u16string units;
-    for (int code = 33; code <= 126; ++code) units.push_back(static_cast<char16_t>(code));
-    units[1] = u'`';
-    units[5] = u' ';
-    return String(units);
-}
-
 // A glyph draw decoded back into its character.
 struct Glyph {
     char16_t ch;
@@ -62,7 +52,7 @@ protected:
         bb_Zenthar_Graphics_LogoGraphic = CreateImage(200, 100);
         auto& font = *bb_Zenthar_Graphics_GameFont;
         font.FontImage = CreateImage(14, 15, 92);
-        font.FontString = GameTable();
+        font.FontString = bb_Zenthar_Graphics_GameFontTable();
         font.FontWidth = 12;
         font.FontHeight = 15;
         font.LowerCase = true;
@@ -220,7 +210,7 @@ TEST_F(Menu, CreditLinesFitTheScreenAndTheFont) {
     const std::map<int, std::string> fixed = {
         {35, "Zenthar"}, {38, "Programmed by"}, {41, "Graphics by"}, {45, "Ideas by"}, {52, "Special thanks to"}};
     const std::vector<int> free = {36, 39, 42, 43, 46, 47, 48, 49, 50, 53, 54, 55, 56, 57, 60, 61};
-    const String table = GameTable();
+    const String table = bb_Zenthar_Graphics_GameFontTable();
     for (int i = 0; i < 100; ++i) {
         const String& line = bb_Zenthar_Menus_CreditText[i];
         if (fixed.count(i)) {

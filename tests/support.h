@@ -1,0 +1,81 @@
+// Helpers shared by the test fixtures and the benchmarks: readable strings in
+// failure messages, text as the character codes a pack delivers, and stand-in
+// pictures and font for runs without the packs.
+#pragma once
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Zenthar_GUI.h"
+#include "Zenthar_Graphics.h"
+#include "host/Array.h"
+#include "host/Graphics.h"
+#include "host/String.h"
+
+// Readable failure messages for the game's strings.
+inline void PrintTo(const String& text, std::ostream* out) { *out << '"' << text.ToUtf8() << '"'; }
+
+namespace support {
+
+// One Int per character, as a text item of a pack arrives.
+inline Array<int> ToCodes(const std::string& text) {
+    Array<int> codes(static_cast<int>(text.size()));
+    for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
+    return codes;
+}
+
+inline std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+inline ImagePtr Centred(int width = 64, int height = 64, int frames = 1) {
+    ImagePtr image = CreateImage(width, height, frames);
+    image->SetHandle(static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.5f);
+    return image;
+}
+
+inline ImagePtr TopLeft(int width = 64, int height = 64, int frames = 1) { return CreateImage(width, height, frames); }
+
+// Gives every picture the flight scene and the HUD draw a stand-in, with the
+// handles image loading sets.
+inline void MakeStandInImages() {
+    bb_Zenthar_Graphics_FKeyHolder = Centred(128, 32);
+    bb_Zenthar_Graphics_FKeyHolderKeys = Centred(128, 32);
+    bb_Zenthar_Graphics_Pointer = TopLeft(16, 16);
+    bb_Zenthar_Graphics_WeaponCursor = Centred(16, 16);
+    bb_Zenthar_Graphics_TurnPointer = Centred(16, 16);
+    bb_Zenthar_GUI_SunLocator = Centred(8, 8);
+    bb_Zenthar_GUI_StationLocator = Centred(8, 8);
+    bb_Zenthar_GUI_GateLocator = Centred(8, 8);
+    bb_Zenthar_GUI_PlanetLocator = Centred(8, 8);
+    bb_Zenthar_GUI_UnknownLocator = Centred(8, 8);
+    bb_Zenthar_GUI_Bars = TopLeft(1, 32, 8);
+    bb_Zenthar_Graphics_Lightning = TopLeft(16, 64);
+    bb_Zenthar_Graphics_Lightning->SetHandle(8.0f, 0.0f);
+    bb_Zenthar_Graphics_Wormhole = Centred();
+    bb_Zenthar_Graphics_Planet = Centred();
+    bb_Zenthar_Graphics_Background = Centred(256, 256);
+    bb_Zenthar_Graphics_Ship = Centred(32, 32);
+    bb_Zenthar_Graphics_Jumpgate = Centred();
+    for (int slot = 0; slot < 8; ++slot) bb_Zenthar_Graphics_Sun[slot] = Centred();
+    bb_Zenthar_Graphics_Debris = Centred(64, 64, 16);
+    bb_Zenthar_Graphics_SpaceStation = Centred(64, 64, 16);
+}
+
+// The game font's layout with a blank atlas: 12-unit advance, 15-unit line,
+// the game's table, case kept.
+inline void MakeStandInFont() {
+    c_KorvelFontClass& font = *bb_Zenthar_Graphics_GameFont;
+    font.FontImage = TopLeft(14, 15, 92);
+    font.FontString = bb_Zenthar_Graphics_GameFontTable();
+    font.FontWidth = 12;
+    font.FontHeight = 15;
+    font.LowerCase = true;
+}
+
+}  // namespace support
