@@ -137,14 +137,7 @@ int c_MainClass::p_OnCreate() {
     bb_framework_Framework->p_Startup(640.0f, 480.0f);
     c_Graphics::m_LoadGraphics();
 
-    bb_Zenthar_Variables_ZoomLevel = 1.0f;
-    bb_Zenthar_Variables_PlayerX = 0;
-    bb_Zenthar_Variables_PlayerY = 0;
-    bb_Zenthar_Variables_PlayerAngle = 0.0f;
-    bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
-    bb_Zenthar_Variables_PlayerSpeed = 0.0f;
-    bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;
-    bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+    bb_Zenthar_Variables_SetPlayerDefaults();
 
     bb_Zenthar_Variables_CriminalRecord->p_Reset();
     bb_framework_Framework->Display->p_UpdateModes();

@@ -67,3 +67,14 @@ void bb_Zenthar_Variables_InitPlayerGlobals() {
     bb_Zenthar_Variables_PlayerMaximumWeaponTimer = 15;
     bb_Zenthar_Variables_FireAngle = 0.0f;
 }
+
+void bb_Zenthar_Variables_SetPlayerDefaults() {
+    bb_Zenthar_Variables_ZoomLevel = 1.0f;
+    bb_Zenthar_Variables_PlayerX = 0;
+    bb_Zenthar_Variables_PlayerY = 0;
+    bb_Zenthar_Variables_PlayerAngle = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
+    bb_Zenthar_Variables_PlayerSpeed = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;
+    bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+}

@@ -56,6 +56,10 @@ extern float bb_Zenthar_Variables_PlayerHealth;
 extern float bb_Zenthar_Variables_PlayerMaximumHealth;
 extern Array<int> bb_Zenthar_Variables_PlayerCargoQuantity;
 
+// The player's start of play: zoom 1, at the origin, heading 0, turn arc 1,
+// at rest with a cruise maximum of 25, weapon ready.
+void bb_Zenthar_Variables_SetPlayerDefaults();
+
 // Assigns the player and view globals their start values (before the
 // criminal record is made).
 void bb_Zenthar_Variables_InitPlayerGlobals();

@@ -92,15 +92,7 @@ protected:
         testing::internal::CaptureStdout();
         bb_framework_Framework->p_Startup(640.0f, 480.0f);
         testing::internal::GetCapturedStdout();
-        // The player defaults of OnCreate.
-        bb_Zenthar_Variables_ZoomLevel = 1.0f;
-        bb_Zenthar_Variables_PlayerX = 0;
-        bb_Zenthar_Variables_PlayerY = 0;
-        bb_Zenthar_Variables_PlayerAngle = 0.0f;
-        bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
-        bb_Zenthar_Variables_PlayerSpeed = 0.0f;
-        bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;
-        bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+        bb_Zenthar_Variables_SetPlayerDefaults();
         c_ZentharGUIClass::m_Initialise();
         MakeStandInImages();
         MakeStandInFont();
