@@ -214,34 +214,6 @@ int c_MainClass::p_OnUpdate() {
 
 namespace {
 
-// Turns `angle` by at most `step` degrees toward `target`, where `turnLeft` is
-// the signed short turn still to make; a turn smaller than a step settles
-// exactly on the target.
-void TurnToward(float& angle, float turnLeft, float target, float step) {
-    if (turnLeft < 0.0f) {
-        if (-step > turnLeft)
-            angle -= step;
-        else
-            angle = target;
-    }
-    if (turnLeft > 0.0f) {
-        if (turnLeft > step)
-            angle += step;
-        else
-            angle = target;
-    }
-}
-
-// Carries the whole units of a sub-unit accumulator into the position once
-// it has passed one unit either way (truncated toward zero).
-void CarryWholeUnits(int& position, float& accumulator) {
-    if (accumulator < -1.0f || accumulator > 1.0f) {
-        const int whole = FloatToInt(accumulator);
-        position = WrapAdd(position, whole);
-        accumulator -= static_cast<float>(whole);
-    }
-}
-
 // Bearing from the window's centre to a point in device pixels.
 float BearingFromCentre(float x, float y) {
     return c_MathClass::m_FindAngle(static_cast<float>(DeviceWidth() / 2), static_cast<float>(DeviceHeight() / 2), x,
@@ -291,10 +263,8 @@ void c_MainClass::p_UpdateFlight() {
     // direction of travel.
     const float direction =
         bb_Zenthar_Variables_UsingAfterburners ? bb_Zenthar_Variables_PlayerAngle : bb_Zenthar_Variables_VelocityAngle;
-    bb_Zenthar_Variables_PlayerSubX += Sin(direction) * speed;
-    bb_Zenthar_Variables_PlayerSubY += Cos(direction) * speed;
-    CarryWholeUnits(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerSubX);
-    CarryWholeUnits(bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubY);
+    bb_Zenthar_Variables_Move(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubX,
+                              bb_Zenthar_Variables_PlayerSubY, direction, speed);
 
     // A jump-drive speed lasts for exactly one move.
     if (speed > maxSpeed) speed = maxSpeed;
@@ -328,7 +298,7 @@ void c_MainClass::p_UpdateFlight() {
             c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
         speed += 1.0f;
         if (speed > maxSpeed) speed = maxSpeed;
-        TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+        bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
                    bb_Zenthar_Variables_SelectedAngle, arc * 8.0f);
     } else {
         bb_Zenthar_Variables_UsingAfterburners = false;
@@ -339,7 +309,7 @@ void c_MainClass::p_UpdateFlight() {
             bb_Zenthar_Variables_TurnLeft =
                 c_MathClass::m_AngleDistance(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_SelectedAngle);
             speed = maxSpeed * bb_Zenthar_Variables_JumpMultiplier;
-            TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+            bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
                        bb_Zenthar_Variables_SelectedAngle, arc * 4.0f);
             bb_Zenthar_Variables_JumpMultiplier += 0.1f;
             if (bb_Zenthar_Variables_JumpMultiplier > 100.0f) bb_Zenthar_Variables_JumpMultiplier = 100.0f;
@@ -409,7 +379,7 @@ void c_MainClass::p_UpdateFlight() {
 
     bb_Zenthar_Variables_TurnLeft =
         c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
-    TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
+    bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
                arc);
     if (!bb_Zenthar_Variables_VelocityLock) bb_Zenthar_Variables_VelocityAngle = bb_Zenthar_Variables_PlayerAngle;
 

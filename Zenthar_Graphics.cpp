@@ -189,9 +189,6 @@ void c_Graphics::m_PlaceObject(const ImagePtr& Pic, int X, int Y, float ZoomLeve
 
 namespace {
 
-// Half the side of the square around the player inside which objects are drawn.
-constexpr int kDrawRange = 25000;
-
 struct Tint {
     String atmosphere;
     float red, green, blue;
@@ -257,14 +254,10 @@ void RenderGate(c_FrameworkClass& fw, const c_StarSystemData& gate, int x, int y
 }
 
 void RenderSystemObjects(c_FrameworkClass& fw, int px, int py, float zoom) {
-    // Bounds wrap like the game's Int; only objects strictly inside the
-    // square are drawn.
-    const int left = WrapSub(px, kDrawRange), right = WrapAdd(px, kDrawRange);
-    const int top = WrapSub(py, kDrawRange), bottom = WrapAdd(py, kDrawRange);
     for (const StarSystemDataPtr& entry : *bb_Zenthar_System_StarSystemList) {
         if (!entry) continue;
         const c_StarSystemData& object = *entry;
-        if (!(left < object.X && object.X < right && top < object.Y && object.Y < bottom)) continue;
+        if (!bb_Zenthar_Variables_InWindow(px, py, object.X, object.Y)) continue;
         const int x = WrapSub(px, object.X);
         const int y = WrapSub(py, object.Y);
         switch (object.SystemType) {

@@ -16,28 +16,13 @@ std::shared_ptr<List<c_NPCDataClass>> bb_Zenthar_NPC_NPCList;
 
 namespace {
 
-// Ships farther than this from the player are dropped (mission ships stay);
-// the drawing window is the square of the same half-size.
+// Ships farther than this from the player are dropped (mission ships stay).
 constexpr float kKeepDistance = 25000.0f;
-constexpr int kDrawRange = 25000;
 constexpr float kFiringRange = 1000.0f;
 // Within this of its victim an attack pass is over.
 constexpr float kPassEnd = 10.0f;
 
 int Generate(int bound) { return bb_framework_Framework->Random->p_Generate(bound); }
-
-float PlaneDistance(int x1, int y1, int x2, int y2) {
-    return c_MathClass::m_Distance(static_cast<float>(x1), static_cast<float>(y1), 0.0f, static_cast<float>(x2),
-                                   static_cast<float>(y2), 0.0f);
-}
-
-void CarryWholeUnits(int& position, float& accumulator) {
-    if (accumulator < -1.0f || accumulator > 1.0f) {
-        const int whole = FloatToInt(accumulator);
-        position = WrapAdd(position, whole);
-        accumulator -= static_cast<float>(whole);
-    }
-}
 
 bool CarriesCargo(const Array<int>& quantities) {
     int total = 0;
@@ -71,24 +56,13 @@ void UpdateHostile(c_NPCDataClass& ship) {
         ship.TargetY = victim->Y;
     }
 
-    const float dist = PlaneDistance(ship.X, ship.Y, ship.TargetX, ship.TargetY);
+    const float dist = bb_Zenthar_Variables_Distance(ship.X, ship.Y, ship.TargetX, ship.TargetY);
     if (ship.AttackRun) {
         const float heading =
             c_MathClass::m_FindAngle(static_cast<float>(ship.TargetX), static_cast<float>(ship.TargetY),
                                      static_cast<float>(ship.X), static_cast<float>(ship.Y));
-        const float turn = c_MathClass::m_AngleDistance(ship.Angle, heading);
-        if (turn < 0.0f) {
-            if (-ship.TurnArc > turn)
-                ship.Angle -= ship.TurnArc;
-            else
-                ship.Angle = heading;
-        }
-        if (turn > 0.0f) {
-            if (turn > ship.TurnArc)
-                ship.Angle += ship.TurnArc;
-            else
-                ship.Angle = heading;
-        }
+        bb_Zenthar_Variables_TurnToward(ship.Angle, c_MathClass::m_AngleDistance(ship.Angle, heading), heading,
+                                        ship.TurnArc);
 
         if (dist < kFiringRange && ship.CurrentReloadSpeed <= 0) {
             bb_Zenthar_Weapons_Weapons->p_FireBullet(ship.ID, ship.X, ship.Y, heading, 0, 1, ship.Speed + 25.0f);
@@ -219,7 +193,7 @@ void c_NPCClass::m_Update() {
     for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
         c_NPCDataClass& ship = *entry;
         bool removeMe =
-            PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
+            bb_Zenthar_Variables_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
             !ship.MissionItem;
 
         if (ship.Hostile)
@@ -227,10 +201,7 @@ void c_NPCClass::m_Update() {
         else
             ChooseVictim(ship);
 
-        ship.XInc += Sin(ship.Angle) * ship.Speed;
-        ship.YInc += Cos(ship.Angle) * ship.Speed;
-        CarryWholeUnits(ship.X, ship.XInc);
-        CarryWholeUnits(ship.Y, ship.YInc);
+        bb_Zenthar_Variables_Move(ship.X, ship.Y, ship.XInc, ship.YInc, ship.Angle, ship.Speed);
 
         if (ship.TargetType == -1) {
             Generate(3);
@@ -261,11 +232,9 @@ void c_NPCClass::m_Update() {
 void c_NPCClass::m_Render() {
     c_FrameworkClass& fw = *bb_framework_Framework;
     const int px = bb_Zenthar_Variables_PlayerX, py = bb_Zenthar_Variables_PlayerY;
-    const int left = WrapSub(px, kDrawRange), right = WrapAdd(px, kDrawRange);
-    const int top = WrapSub(py, kDrawRange), bottom = WrapAdd(py, kDrawRange);
     for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
         const c_NPCDataClass& ship = *entry;
-        if (!(left < ship.X && ship.X < right && top < ship.Y && ship.Y < bottom)) continue;
+        if (!bb_Zenthar_Variables_InWindow(px, py, ship.X, ship.Y)) continue;
         fw.p_ChangeRotation(ship.Angle);
         c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, WrapSub(px, ship.X), WrapSub(py, ship.Y),
                                             bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f, 0);

@@ -12,20 +12,10 @@ std::shared_ptr<c_WeaponClass> bb_Zenthar_Weapons_Weapons;
 
 namespace {
 
-// Bullets farther than this from the centre on either axis are frozen.
-constexpr int kActiveRange = 25000;
 constexpr float kHitRange = 25.0f;
 constexpr int kBulletLifetime = 60;
 constexpr int kHitBounty = 250;
 constexpr int kKillBounty = 5750;
-
-void CarryWholeUnits(int& position, float& accumulator) {
-    if (accumulator < -1.0f || accumulator > 1.0f) {
-        const int whole = FloatToInt(accumulator);
-        position = WrapAdd(position, whole);
-        accumulator -= static_cast<float>(whole);
-    }
-}
 
 // A hit makes the ship turn on its shooter when Rnd(100) beats this.
 float AngerThreshold(int brain) {
@@ -39,11 +29,6 @@ float AngerThreshold(int brain) {
         default:
             return 1.0f;
     }
-}
-
-float PlaneDistance(int x1, int y1, int x2, int y2) {
-    return c_MathClass::m_Distance(static_cast<float>(x1), static_cast<float>(y1), 0.0f, static_cast<float>(x2),
-                                   static_cast<float>(y2), 0.0f);
 }
 
 }  // namespace
@@ -69,27 +54,21 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
     fw.p_ChangeRotation(0.0f);
     fw.p_ChangeScale(1.0f, 1.0f);
 
-    const int left = WrapSub(x, kActiveRange), right = WrapAdd(x, kActiveRange);
-    const int top = WrapSub(y, kActiveRange), bottom = WrapAdd(y, kActiveRange);
-
     for (const BulletPtr& entry : BulletList) {
         c_BulletClass& bullet = *entry;
         int addBounty = 0;
         bool removeIt = false;
 
         // Out of the window a bullet waits, unmoved and unaged.
-        if (!(left < bullet.X && bullet.X < right && top < bullet.Y && bullet.Y < bottom)) continue;
+        if (!bb_Zenthar_Variables_InWindow(x, y, bullet.X, bullet.Y)) continue;
 
-        bullet.XInc += Sin(bullet.Angle) * bullet.Speed;
-        bullet.YInc += Cos(bullet.Angle) * bullet.Speed;
-        CarryWholeUnits(bullet.X, bullet.XInc);
-        CarryWholeUnits(bullet.Y, bullet.YInc);
+        bb_Zenthar_Variables_Move(bullet.X, bullet.Y, bullet.XInc, bullet.YInc, bullet.Angle, bullet.Speed);
 
         // One bullet hits every ship within range of it in this frame.
         for (const NPCDataPtr& shipEntry : *bb_Zenthar_NPC_NPCList) {
             c_NPCDataClass& ship = *shipEntry;
             if (ship.ID == bullet.ShooterID) continue;
-            if (!(PlaneDistance(bullet.X, bullet.Y, ship.X, ship.Y) < kHitRange)) continue;
+            if (!(bb_Zenthar_Variables_Distance(bullet.X, bullet.Y, ship.X, ship.Y) < kHitRange)) continue;
 
             ship.Damage -= static_cast<float>(bullet.Power);
             if (ship.Bounty < 1) addBounty = WrapAdd(addBounty, kHitBounty);
@@ -120,7 +99,7 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         }
 
         if (!removeIt && bullet.ShooterID != 0 &&
-            PlaneDistance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
+            bb_Zenthar_Variables_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
             bb_Zenthar_Variables_PlayerHealth -= static_cast<float>(bullet.Power);
             removeIt = true;
         }
