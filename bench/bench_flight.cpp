@@ -1,9 +1,7 @@
 // One flight update plus one rendered flight frame in the start system,
 // parked at its first station: compare with BM_EmptyFrame.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,25 +15,10 @@
 #include "host/FileStream.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
+#include "quiet_console.h"
 #include "tests/support.h"
 
 namespace {
-
-// Runs `step` with standard output thrown away (start-up prints a lot).
-template <typename F>
-void Quietly(F&& step) {
-    std::fflush(stdout);
-    const int saved = dup(1);
-    std::FILE* null = std::fopen("/dev/null", "w");
-    if (null) dup2(fileno(null), 1);
-    step();
-    std::fflush(stdout);
-    if (saved >= 0) {
-        dup2(saved, 1);
-        close(saved);
-    }
-    if (null) std::fclose(null);
-}
 
 Array<int> SourceFileCodes(const char* relative) {
     std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
@@ -58,7 +41,8 @@ void BM_FlightUpdateAndFrame(benchmark::State& state) {
     bbInit();
     c_MainClass app;
     const bool packs = PacksPresent();
-    Quietly([&] {
+    {
+        QuietConsole quiet;
         bb_framework_Framework->p_Startup(640.0f, 480.0f);
         if (packs) {
             c_Graphics::m_LoadGraphics();
@@ -70,7 +54,7 @@ void BM_FlightUpdateAndFrame(benchmark::State& state) {
         c_Loader::m_ParseSystemData(SourceFileCodes("assets/Mapping/Aradis.txt"));
         c_Loader::m_PlacePlayer(0, "Freeport 1");
         c_ZentharGUIClass::m_Initialise();
-    });
+    }
     state.SetLabel(packs ? "pack images" : "stand-in images");
     bb_Zenthar_Variables_GameMode = ModeFlight;
     bb_Zenthar_Variables_MouseFlight = true;  // steering and the lock text every frame

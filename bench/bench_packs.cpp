@@ -1,8 +1,6 @@
 // Start-up image loading: every extraction of m_LoadGraphics from the
 // build's packs, each one reopening its pack and reading its directory.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 
@@ -12,28 +10,9 @@
 #include "framework/framework.h"
 #include "host/FileStream.h"
 #include "host/Runtime.h"
+#include "quiet_console.h"
 
 namespace {
-
-// Sends the reader's console lines to /dev/null while it lives.
-class QuietConsole {
-public:
-    QuietConsole() {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(null, 1);
-        ::close(null);
-    }
-    ~QuietConsole() {
-        std::fflush(stdout);
-        ::dup2(saved_, 1);
-        ::close(saved_);
-    }
-
-private:
-    int saved_;
-};
 
 // Whether the packs hold the game's art: the first item the loader wants.
 bool GameArtPresent() {
