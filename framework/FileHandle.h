@@ -9,6 +9,8 @@
 
 class c_FileHandlerClass {
 public:
+    static std::shared_ptr<c_FileHandlerClass> m_new() { return std::make_shared<c_FileHandlerClass>(); }
+
     std::shared_ptr<FileStream> FileHand;
     bool FileOk = false;
     bool writing = false;

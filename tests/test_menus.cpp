@@ -457,7 +457,7 @@ protected:
     }
 
     std::vector<std::string> Create() {
-        app_ = std::make_unique<c_MainClass>();
+        app_ = c_MainClass::m_new();
         testing::internal::CaptureStdout();
         app_->p_OnCreate();
         std::vector<std::string> lines;
@@ -471,7 +471,7 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::unique_ptr<c_MainClass> app_;
+    std::shared_ptr<c_MainClass> app_;
 };
 
 TEST_F(StartUp, AStoredModeIsAppliedBeforeTheMenu) {
