@@ -67,6 +67,17 @@ inline void MakeStandInImages() {
     bb_Zenthar_Graphics_SpaceStation = Centred(64, 64, 16);
 }
 
+// Stand-ins for the pictures of the ships' world: bullets, smoke and
+// explosions, and every kind of dust.
+inline void MakeStandInCombatImages() {
+    bb_Zenthar_Graphics_WeaponImage = Centred(32, 32, 64);
+    bb_Zenthar_Graphics_Decals[0] = Centred(16, 16);
+    bb_Zenthar_Graphics_Decals[1] = Centred(64, 64, 25);
+    for (int slot = 0; slot < 3; ++slot) bb_Zenthar_Graphics_Dust[slot] = Centred(4, 4);
+    bb_Zenthar_Graphics_Nebulae = Centred();
+    bb_Zenthar_Graphics_Asteroid[0] = Centred();
+}
+
 // The game font's layout with a blank atlas: 12-unit advance, 15-unit line,
 // the game's table, case kept.
 inline void MakeStandInFont() {

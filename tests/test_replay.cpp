@@ -109,12 +109,7 @@ protected:
         FlightTest::SetUp();
         host::SetFakeMillisecs(987654);
         // Every image the flight draws gets its own stand-in and a number.
-        bb_Zenthar_Graphics_WeaponImage = Centred(32, 32, 64);
-        bb_Zenthar_Graphics_Decals[DecalSmoke] = Centred(16, 16);
-        bb_Zenthar_Graphics_Decals[DecalExplosion] = Centred(64, 64, 25);
-        bb_Zenthar_Graphics_Nebulae = Centred();
-        bb_Zenthar_Graphics_Asteroid[0] = Centred();
-        bb_Zenthar_Graphics_Dust[0] = Centred(4, 4);
+        support::MakeStandInCombatImages();
         const ImagePtr* named[] = {
             &bb_Zenthar_Graphics_Background,     &bb_Zenthar_Graphics_Planet,       &bb_Zenthar_Graphics_Wormhole,
             &bb_Zenthar_Graphics_Lightning,      &bb_Zenthar_Graphics_Jumpgate,     &bb_Zenthar_Graphics_SpaceStation,
