@@ -1,5 +1,9 @@
 #include "Zenthar.h"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "Zenthar_Criminal.h"
@@ -112,7 +116,7 @@ int bbInit() {
     bb_Zenthar_NPC_NextNPCID = 1;
     bb_Zenthar_NPC_NPCCount = 0;
     bb_Zenthar_NPC_NPCCountMaximum = 20;
-    bb_Zenthar_NPC_NPCList = std::make_shared<List<c_NPCDataClass>>();
+    bb_Zenthar_NPC_NPCList = std::make_shared<NPCList>();
     bb_Zenthar_Variables_WarningText = "";
     bb_Zenthar_Variables_WarningTimer = 0;
     bb_Zenthar_Variables_TextDisplayTimer = 0;
@@ -160,17 +164,46 @@ namespace {
 
 void CarryWholeUnits(int& position, float& accumulator) {
     if (accumulator < -1.0f || accumulator > 1.0f) {
-        const int whole = FloatToInt(accumulator);
+        // Inside the Int range FloatToInt is a plain truncation; it runs for
+        // every body in every step, so that case does not pay for the call.
+        const int whole = accumulator > -2147483648.0f && accumulator < 2147483648.0f ? static_cast<int>(accumulator)
+                                                                                      : FloatToInt(accumulator);
         position = WrapAdd(position, whole);
         accumulator -= static_cast<float>(whole);
     }
 }
 
+// Sin and Cos of a heading. A body keeps its heading for many steps (a
+// bullet for the whole of its flight), so the pairs of the headings in use
+// are kept, each under the exact bits of its angle.
+void HeadingSinCos(float angle, float& sine, float& cosine) {
+    struct Heading {
+        uint32_t bits = 0;
+        bool known = false;
+        float sine = 0.0f;
+        float cosine = 0.0f;
+    };
+    static std::array<Heading, 1024> headings;
+    uint32_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    Heading& heading = headings[(bits * 2654435761u) >> 22];
+    if (!heading.known || heading.bits != bits) {
+        // Formed as Sin and Cos form them, so that the compiler can make
+        // the pair one call.
+        const double radians = static_cast<double>(angle) * static_cast<double>(D2R);
+        heading = {bits, true, static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians))};
+    }
+    sine = heading.sine;
+    cosine = heading.cosine;
+}
+
 }  // namespace
 
 void bb_Zenthar_Move(int& x, int& y, float& subX, float& subY, float angle, float speed) {
-    subX += Sin(angle) * speed;
-    subY += Cos(angle) * speed;
+    float sine, cosine;
+    HeadingSinCos(angle, sine, cosine);
+    subX += sine * speed;
+    subY += cosine * speed;
     CarryWholeUnits(x, subX);
     CarryWholeUnits(y, subY);
 }

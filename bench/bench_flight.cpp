@@ -172,7 +172,8 @@ void BM_BusiestScene(benchmark::State& state) {
     int shots = 0;
     auto step = [&] {
         for (int n = shots % 10 == 6 ? 4 : 3; n > 0; --n, ++shots)
-            bb_Zenthar_Weapons_Weapons->p_FireBullet(0, px, py, static_cast<float>(shots) * 137.5f, 0, 1, 25.0f);
+            bb_Zenthar_Weapons_Weapons->p_FireBullet(0, px, py, static_cast<float>(shots % 360 * 137 % 360), 0, 1,
+                                                     25.0f);
         flight.Step();
     };
     for (int warmUp = 0; warmUp < 120; ++warmUp) step();
