@@ -1,7 +1,6 @@
 #include "Zenthar.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -173,10 +172,12 @@ void CarryWholeUnits(int& position, float& accumulator) {
     }
 }
 
-// Sin and Cos of a heading. A body keeps its heading for many steps (a
-// bullet for the whole of its flight), so the pairs of the headings in use
-// are kept, each under the exact bits of its angle.
-void HeadingSinCos(float angle, float& sine, float& cosine) {
+}  // namespace
+
+void bb_Zenthar_SinCos(float angle, float& sine, float& cosine) {
+    // A body keeps its heading for many steps (a bullet for the whole of its
+    // flight), so the pairs of the headings in use are kept, each under the
+    // exact bits of its angle.
     struct Heading {
         uint32_t bits = 0;
         bool known = false;
@@ -187,21 +188,14 @@ void HeadingSinCos(float angle, float& sine, float& cosine) {
     uint32_t bits;
     std::memcpy(&bits, &angle, sizeof bits);
     Heading& heading = headings[(bits * 2654435761u) >> 22];
-    if (!heading.known || heading.bits != bits) {
-        // Formed as Sin and Cos form them, so that the compiler can make
-        // the pair one call.
-        const double radians = static_cast<double>(angle) * static_cast<double>(D2R);
-        heading = {bits, true, static_cast<float>(std::sin(radians)), static_cast<float>(std::cos(radians))};
-    }
+    if (!heading.known || heading.bits != bits) heading = {bits, true, Sin(angle), Cos(angle)};
     sine = heading.sine;
     cosine = heading.cosine;
 }
 
-}  // namespace
-
 void bb_Zenthar_Move(int& x, int& y, float& subX, float& subY, float angle, float speed) {
     float sine, cosine;
-    HeadingSinCos(angle, sine, cosine);
+    bb_Zenthar_SinCos(angle, sine, cosine);
     subX += sine * speed;
     subY += cosine * speed;
     CarryWholeUnits(x, subX);
@@ -354,9 +348,10 @@ void c_MainClass::p_UpdateFlight() {
         const String shipID = bb_Zenthar_NameSystem_GenerateShipID();
         const String pilot = bb_Zenthar_NameSystem_GenerateNPCName();
         const int seed = fw.Random->p_Generate(65535);
-        const float bearing = static_cast<float>(bb_Zenthar_Variables_Dummy);
-        const int x = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerX) + Sin(bearing) * 2500.0f);
-        const int y = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerY) + Cos(bearing) * 2500.0f);
+        float sine, cosine;
+        bb_Zenthar_SinCos(static_cast<float>(bb_Zenthar_Variables_Dummy), sine, cosine);
+        const int x = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerX) + sine * 2500.0f);
+        const int y = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerY) + cosine * 2500.0f);
         c_NPCClass::m_AddNPC(0, 0, x, y, seed, pilot, shipID, 0, false);
     }
 

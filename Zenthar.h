@@ -34,6 +34,9 @@ int bbMain();
 // at rest with a cruise maximum of 25, weapon ready.
 void bb_Zenthar_SetPlayerDefaults();
 
+// Sin and Cos of one angle, exactly as they give them; the pairs of the
+// angles in use are kept, so each is worked out once.
+void bb_Zenthar_SinCos(float angle, float& sine, float& cosine);
 // The motion rule of every body (the player, ships, bullets): heading `angle`
 // moves by sin on x and cos on y; fractions gather in the accumulators and
 // carry into the whole-unit position, truncated, once past one unit.

@@ -1,5 +1,6 @@
 #include "Zenthar_SpaceDust.h"
 
+#include "Zenthar.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
@@ -84,8 +85,10 @@ int c_SpaceDustClass::p_UpdateDust(int CenterX, int CenterY) {
         // Put it back ahead of the player, within 60 degrees of the heading.
         float angle = bb_Zenthar_Variables_PlayerAngle - Rnd(60.0f);
         angle += Rnd(60.0f);
-        dust.X = cx + Sin(angle) * (Rnd(500.0f) + 7500.0f);
-        dust.Y = cy + Cos(angle) * (Rnd(500.0f) + 7500.0f);
+        float sine, cosine;
+        bb_Zenthar_SinCos(angle, sine, cosine);
+        dust.X = cx + sine * (Rnd(500.0f) + 7500.0f);
+        dust.Y = cy + cosine * (Rnd(500.0f) + 7500.0f);
         dust.Scale = Rnd(2.0f) + 1.0f;
         dust.Rotation = Rnd(360.0f);
         dust.Type = -1.0f;

@@ -6,8 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -29,13 +27,6 @@
 #include "tests/support.h"
 
 namespace {
-
-Array<int> SourceFileCodes(const char* relative) {
-    std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return support::ToCodes(text.str());
-}
 
 bool PacksPresent() {
     for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx"})
@@ -67,7 +58,7 @@ public:
                 support::MakeStandInFont();
             }
             bb_Zenthar_SetPlayerDefaults();
-            c_Loader::m_ParseSystemData(SourceFileCodes("assets/Mapping/Aradis.txt"));
+            c_Loader::m_ParseSystemData(support::SourceFileCodes("assets/Mapping/Aradis.txt"));
             c_Loader::m_PlacePlayer(0, "Freeport 1");
             c_ZentharGUIClass::m_Initialise();
         }

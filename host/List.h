@@ -4,8 +4,8 @@
 // still ahead of it): a removed node keeps its successor link, and while a
 // walk is under way removed nodes are set aside rather than freed, so an
 // iterator standing on one still finds its way back into the list. They go
-// when the last walk of the list ends. Stepping a walk touches no reference
-// counts.
+// when the last walk of the list ends (a list must outlive its walks).
+// Stepping a walk touches no reference counts.
 //
 // List<T, &T::Field> also keeps a look-up by that field: Find gives the first
 // entry in list order with a given value in constant time. The field is read

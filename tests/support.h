@@ -1,8 +1,10 @@
 // Helpers shared by the test fixtures and the benchmarks: readable strings in
-// failure messages, text as the character codes a pack delivers, and stand-in
-// pictures and font for runs without the packs.
+// failure messages, text (and files of the source tree) as the character
+// codes a pack delivers, and stand-in pictures and font for runs without the
+// packs.
 #pragma once
 
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -24,6 +26,14 @@ inline Array<int> ToCodes(const std::string& text) {
     Array<int> codes(static_cast<int>(text.size()));
     for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
     return codes;
+}
+
+// A file of the source tree as the character codes a pack would deliver.
+inline Array<int> SourceFileCodes(const char* relative) {
+    std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ToCodes(text.str());
 }
 
 inline std::vector<std::string> SplitLines(const std::string& text) {

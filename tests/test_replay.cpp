@@ -8,16 +8,17 @@
 // shows here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <map>
-#include <sstream>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "Zenthar_Criminal.h"
 #include "Zenthar_Decals.h"
@@ -35,12 +36,6 @@ using namespace flighttest;
 constexpr uint64_t kExpectedDigest = 0x9d66d6b357b4d392ull;
 
 constexpr int kUpdates = 3600;
-
-constexpr int kKeyG = 71;
-constexpr int kKeyJ = 74;
-constexpr int kKeyV = 86;
-constexpr int kKeyX = 88;
-constexpr int kKeyZ = 90;
 
 // FNV-1a over the exact bits of every value.
 class Digest {
@@ -74,13 +69,6 @@ private:
     uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
-Array<int> SourceFileCodes(const char* relative) {
-    std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return support::ToCodes(text.str());
-}
-
 // What happened over the replay, counted from the state around each step.
 struct Events {
     int updates = 0;
@@ -98,8 +86,6 @@ struct Events {
     int decalsExpired = 0;
     int dustRecycled = 0;
     int maxShips = 0;
-    int maxBullets = 0;
-    int maxDecals = 0;
     float lowestHealth = 100.0f;
 };
 
@@ -128,7 +114,7 @@ protected:
         Number(bb_Zenthar_Graphics_Dust[0]);
 
         testing::internal::CaptureStdout();
-        c_Loader::m_ParseSystemData(SourceFileCodes("assets/Mapping/Aradis.txt"));
+        c_Loader::m_ParseSystemData(support::SourceFileCodes("assets/Mapping/Aradis.txt"));
         c_Loader::m_PlacePlayer(0, "Freeport 1");
         testing::internal::GetCapturedStdout();
         bb_framework_Framework->Random->p_Seed(20240613, 1);
@@ -243,18 +229,19 @@ protected:
     }
 
     // The inputs of update t, as a player would hold them: read from the
-    // scene as it stands, so the script follows the ships around.
+    // scene as it stands, so the script follows the ships around. Letter
+    // keys go by their capitals' codes.
     static void SetInput(int t) {
         auto held = [t](int from, int to) { return t >= from && t < to; };
         host::SetKey(KEY_UP, held(20, 50) || held(1150, 1200) || held(2300, 2360));
         host::SetKey(KEY_DOWN, held(900, 915) || held(2480, 2530));
         host::SetKey(KEY_TAB, held(700, 760));
-        host::SetKey(kKeyV, held(1000, 1005) || held(1100, 1105));
+        host::SetKey('V', held(1000, 1005) || held(1100, 1105));
         host::SetKey(KEY_SPACE, held(1300, 1305) || held(1420, 1425));
-        host::SetKey(kKeyZ, held(400, 410) || held(2600, 2604));
-        host::SetKey(kKeyX, held(1700, 1710) || held(3300, 3310));
-        host::SetKey(kKeyJ, held(2400, 2520) || held(2540, 2545));
-        host::SetKey(kKeyG, held(2000, 2001));
+        host::SetKey('Z', held(400, 410) || held(2600, 2604));
+        host::SetKey('X', held(1700, 1710) || held(3300, 3310));
+        host::SetKey('J', held(2400, 2520) || held(2540, 2545));
+        host::SetKey('G', held(2000, 2001));
 
         // Aim at the nearest ship where it is drawn, or sweep round.
         double distance = 0.0;
@@ -342,8 +329,6 @@ TEST_F(FlightReplay, AMinuteOfCombatDrawsAndEndsExactlyAsItAlwaysHas) {
                 if (g->Type == DecalExplosion && g->Frame == 0 && g->Timer == g->MaximumTimer) ++e.explosions;
         }
         e.maxShips = std::max(e.maxShips, bb_Zenthar_NPC_NPCCount);
-        e.maxBullets = std::max(e.maxBullets, bb_Zenthar_Weapons_Weapons->BulletList.Count());
-        e.maxDecals = std::max(e.maxDecals, bb_Zenthar_Decals_DecalSystem->DecalData.Count());
         e.lowestHealth = std::min(e.lowestHealth, bb_Zenthar_Variables_PlayerHealth);
     }
     const std::string console = testing::internal::GetCapturedStdout();
