@@ -4,7 +4,8 @@
 // still ahead of it): a removed node keeps its successor link, and while a
 // walk is under way removed nodes are set aside rather than freed, so an
 // iterator standing on one still finds its way back into the list. They go
-// when the last walk of the list ends (a list must outlive its walks).
+// when the last walk of the list ends (a list must outlive its walks); the
+// entry a lone walk takes out where it stands goes as soon as it steps on.
 // Stepping a walk touches no reference counts.
 //
 // List<T, &T::Field> also keeps a look-up by that field: Find gives the first
@@ -34,6 +35,7 @@ class List {
         Node* succ = nullptr;
         Node* pred = nullptr;  // once set aside: the next node set aside
         bool removed = false;
+        bool underWalk = false;  // taken out where a walk stands, not yet set aside
         [[no_unique_address]] std::conditional_t<kKeyed, KeyType, Unkeyed> key{};
     };
 
@@ -95,7 +97,7 @@ public:
     void RemoveAt(const iterator& at) {
         if (!at.node_ || at.node_->removed) return;
         Unlink(at.node_);
-        SetAside(at.node_);  // the walk stands on it
+        at.node_->underWalk = true;  // dealt with when the walk leaves it
     }
 
     void Clear() {
@@ -141,13 +143,17 @@ public:
             return *this;
         }
         ~iterator() {
-            if (list_ && --list_->walkers_ == 0) list_->Release();
+            if (!list_) return;
+            if (node_ && node_->underWalk) list_->Leave(node_);
+            if (--list_->walkers_ == 0) list_->Release();
         }
 
         const Ptr& operator*() const { return node_->value; }
         iterator& operator++() {
+            Node* left = node_;
             node_ = node_->succ;
             Skip();
+            if (left->underWalk) list_->Leave(left);
             return *this;
         }
         bool operator==(const iterator& other) const { return node_ == other.node_; }
@@ -222,9 +228,19 @@ private:
             SetAside(n);
     }
 
-    void SetAside(Node* n) {
+    void SetAside(Node* n) const {
         n->pred = setAside_;
         setAside_ = n;
+    }
+
+    // A walk steps off a node it took out: with no other walk about nothing
+    // can reach the node any more.
+    void Leave(Node* n) const {
+        n->underWalk = false;
+        if (walkers_ == 1)
+            delete n;
+        else
+            SetAside(n);
     }
 
     void Release() const {
