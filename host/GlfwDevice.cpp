@@ -50,9 +50,6 @@ GlfwDevice::GlfwDevice() {
     double x = 0.0, y = 0.0;
     glfwGetCursorPos(window_, &x, &y);
     OnCursor(x, y);
-    // The game draws its own pointer; the system's shows again outside the
-    // window and once the window is gone.
-    glfwSetInputMode(window_, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
 }
 
 GlfwDevice::~GlfwDevice() {
@@ -63,6 +60,13 @@ bool GlfwDevice::TakeRedrawRequest() {
     const bool asked = redraw_;
     redraw_ = false;
     return asked;
+}
+
+void GlfwDevice::ShowSystemCursor(bool show) {
+    if (show == cursorShown_) return;
+    cursorShown_ = show;
+    // A hidden cursor shows again outside the window and once it is gone.
+    glfwSetInputMode(window_, GLFW_CURSOR, show ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
 }
 
 GlfwDevice& GlfwDevice::Of(GLFWwindow* window) { return *static_cast<GlfwDevice*>(glfwGetWindowUserPointer(window)); }

@@ -25,6 +25,8 @@ public:
     // True once after the system asked for the window to be redrawn (it was
     // uncovered, moved or mapped again).
     bool TakeRedrawRequest();
+    // Shows or hides the system's cursor while it is over the window.
+    void ShowSystemCursor(bool show);
 
     int Width() override { return width_; }
     int Height() override { return height_; }
@@ -50,6 +52,7 @@ private:
     bool focused_ = true;
     bool iconified_ = false;
     bool redraw_ = false;
+    bool cursorShown_ = true;
     // Left and right modifier keys, so that releasing one keeps the code held
     // while the other is down.
     bool shift_[2] = {};

@@ -121,6 +121,7 @@ int host::Run(const std::function<void()>& createGlobals) {
         backend.BeginFrame();
         app->OnRender();
         backend.EndFrame();
+        device.ShowSystemCursor(!host::TakeOwnPointer());
         glfwSwapBuffers(window);
 
         const int rate = UpdateRate();

@@ -7,6 +7,7 @@ bool g_held[kKeyCount] = {};
 bool g_pressed[kKeyCount] = {};
 float g_mouseX = 0.0f;
 float g_mouseY = 0.0f;
+bool g_ownPointer = false;
 
 bool Valid(int key) { return key >= 0 && key < kKeyCount; }
 bool Down(int key) { return g_held[key] || g_pressed[key]; }
@@ -28,7 +29,15 @@ float TouchX(int index) { return index == 0 ? g_mouseX : 0.0f; }
 
 float TouchY(int index) { return index == 0 ? g_mouseY : 0.0f; }
 
+void DrawsOwnPointer() { g_ownPointer = true; }
+
 namespace host {
+
+bool TakeOwnPointer() {
+    const bool drawn = g_ownPointer;
+    g_ownPointer = false;
+    return drawn;
+}
 
 void KeyEvent(int key, bool down) {
     if (!Valid(key)) return;

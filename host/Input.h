@@ -38,7 +38,15 @@ bool TouchDown(int index = 0);
 float TouchX(int index = 0);
 float TouchY(int index = 0);
 
+// The frame being rendered draws the game's own mouse pointer: while the
+// frames shown do, the system's cursor is hidden over the window, so the
+// player sees one pointer, and pages without one keep the system's.
+void DrawsOwnPointer();
+
 namespace host {
+
+// Whether DrawsOwnPointer was called since the last call; clears it.
+bool TakeOwnPointer();
 
 // Press and release events from the window. A press reads as held until an
 // update has seen it, even when its release came first.

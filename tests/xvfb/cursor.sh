@@ -1,7 +1,7 @@
 #!/bin/bash
-# One pointer: over the game window the system cursor is hidden (its image
-# is fully transparent), outside the window and after the game has ended it
-# shows again.
+# One pointer: where the game draws its own (in flight) the system cursor is
+# hidden over the window (its image is fully transparent); on the title menu,
+# which draws none, outside the window and after the game has ended it shows.
 source "$(dirname "$0")/common.bash"
 run_in_xvfb "$@"
 exe=$1
@@ -11,8 +11,12 @@ cursor_image="$(dirname "$0")/cursor_image.py"
 cursor_is() { [ "$(python3 "$cursor_image" | cut -d' ' -f1)" = "$1" ]; }
 
 start_game "$exe" "$artifacts/cursor.stdout" "$artifacts/cursor.stderr"
-move_pointer 320 240
-within 10 cursor_is transparent || fail "cursor over the window: $(python3 "$cursor_image")"
+move_pointer 600 440
+within 10 cursor_is visible || fail "cursor over the title menu: $(python3 "$cursor_image")"
+shot cursor-menu || fail "no screenshot"
+# "Start game" starts play, where the game draws its own pointer.
+click_until 320 180 shows cursor-flight differs cursor-menu 100000
+within 10 cursor_is transparent || fail "cursor over the window in flight: $(python3 "$cursor_image")"
 move_pointer 900 700
 within 10 cursor_is visible || fail "cursor outside the window: $(python3 "$cursor_image")"
 move_pointer 639 479
