@@ -112,9 +112,9 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
             pack.Expect(int64_t{entry->StringLength} * 4);
             stored.resize(static_cast<size_t>(entry->StringLength));
             pack.ReadInts(stored.data(), entry->StringLength);
-            std::u16string units(stored.size(), u'\0');
-            for (size_t j = 0; j < stored.size(); ++j)
-                units[j] = static_cast<char16_t>(names.p_Unscramble(stored[j]) & 0xFFFF);
+            names.p_UnscrambleAll(stored.data(), entry->StringLength);
+            std::u16string units;
+            for (int code : stored) units += static_cast<char16_t>(code & 0xFFFF);
             entry->Filename = String(std::move(units));
         }
         entries.AddLast(entry);
