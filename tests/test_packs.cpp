@@ -197,6 +197,7 @@ TEST_F(PackReader, TheSharedGeneratorIsLeftWhereTheExtractionStopped) {
     std::vector<int32_t> hundred(100);
     for (int i = 0; i < 100; ++i) hundred[static_cast<size_t>(i)] = i * 7;
     pack.items.push_back(Data("hundred.bin", hundred));
+    pack.items.push_back(Pixels("six.png", 3, 2, {1, 2, 3, 4, 5, 6}));
     pack.items.push_back(Data("last.txt", {1}));
     dir_.WritePack("g.vrx", pack);
     c_RNDGenerator& shared = *bb_framework_Framework->Random;
@@ -212,6 +213,9 @@ TEST_F(PackReader, TheSharedGeneratorIsLeftWhereTheExtractionStopped) {
     shared.p_Seed(99, 1);
     Quietly([&] { return Loader().p_ExtractData("g.vrx", "hundred.bin", kDefaultKey); });
     expectAt(100);
+    shared.p_Seed(99, 1);
+    Quietly([&] { return Loader().p_ExtractImage("g.vrx", "six.png", kDefaultKey, false); });
+    expectAt(6);
     // Not found: the last entry's name ("last.txt", 8 characters) was the last reseed.
     shared.p_Seed(99, 1);
     auto missing = Quietly([&] { return Loader().p_ExtractFile("g.vrx", "nothing", kDefaultKey, false); });
@@ -340,6 +344,11 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
     wrapping.items = {Data("a.bin", {}), Data("b.bin", {}), Data("c.txt", {8, 9})};
     const std::vector<uint8_t> wrapped =
         Patched(packwriter::EncodePack(wrapping, kDefaultKey), {{8 + 8, 0x7FFFFFFF}, {44 + 8, 0x7FFFFFFF}});
+    // One length of 2^31-1 after the directory's end at 80 wraps the seek to
+    // a negative position, which the stream refuses: it stays at 80.
+    packwriter::Pack farSkip;
+    farSkip.items = {Data("a.bin", {}), Data("c.txt", {8, 9})};
+    const std::vector<uint8_t> refused = Patched(packwriter::EncodePack(farSkip, kDefaultKey), {{8 + 8, 0x7FFFFFFF}});
     packwriter::Pack odd;
     odd.items = {Data("odd.bin", {11, 22}, 2), Data("c.txt", {8})};
     const std::vector<uint8_t> tenBytes = packwriter::EncodePack(odd, kDefaultKey);
@@ -375,6 +384,7 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
          "New Pos:84"},
         {"skipped lengths wrap", wrapped, Call::File, "c.txt", "data: " + joined(UnscrambledAt(wrapped, 114, 2)),
          "Bytes to miss:-2"},
+        {"a skip that wraps the position", refused, Call::File, "c.txt", "data: 8,9", "New Pos:80"},
         {"data length 10 holds 2 integers", tenBytes, Call::File, "odd.bin", "data: 11,22", "Size:2"},
         {"and 2 bytes are skipped", tenBytes, Call::File, "c.txt", "data: 8", "Bytes to miss:10"},
         {"trailing bytes", trailing, Call::File, "p.png", "image 2x1: " + std::to_string(kFirstPixel) + ",1078220134",
