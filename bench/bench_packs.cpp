@@ -122,7 +122,7 @@ ImagePtr ExtractImagePerInt(const String& packfile, const String& filename, int 
             missed = WrapAdd(missed, dl);
         }
     }
-    files.p_SeekTo(files.p_SeekPos() + missed);
+    files.p_SeekTo(WrapAdd(files.p_SeekPos(), missed));
     Array<int> data(length / 4);
     c_PackScrambler scrambler(random, key);
     for (int& value : data) value = scrambler.p_Unscramble(files.p_UseInt(0));
