@@ -58,7 +58,7 @@ public:
                 support::MakeStandInFont();
             }
             bb_Zenthar_SetPlayerDefaults();
-            c_Loader::m_ParseSystemData(support::SourceFileCodes("assets/Mapping/Aradis.txt"));
+            c_Loader::m_ParseSystemData(support::FileCodes(ZENTHAR_SOURCE_DIR "/assets/Mapping/Aradis.txt"));
             c_Loader::m_PlacePlayer(0, "Freeport 1");
             c_ZentharGUIClass::m_Initialise();
         }

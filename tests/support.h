@@ -1,7 +1,6 @@
 // Helpers shared by the test fixtures and the benchmarks: readable strings in
-// failure messages, text (and files of the source tree) as the character
-// codes a pack delivers, and stand-in pictures and font for runs without the
-// packs.
+// failure messages, text (and text files) as the character codes a pack
+// delivers, and stand-in pictures and font for runs without the packs.
 #pragma once
 
 #include <fstream>
@@ -28,9 +27,9 @@ inline Array<int> ToCodes(const std::string& text) {
     return codes;
 }
 
-// A file of the source tree as the character codes a pack would deliver.
-inline Array<int> SourceFileCodes(const char* relative) {
-    std::ifstream in(std::string(ZENTHAR_SOURCE_DIR) + "/" + relative, std::ios::binary);
+// A file as the character codes a pack would deliver its text.
+inline Array<int> FileCodes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return ToCodes(text.str());

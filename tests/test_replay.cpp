@@ -114,7 +114,7 @@ protected:
         Number(bb_Zenthar_Graphics_Dust[0]);
 
         testing::internal::CaptureStdout();
-        c_Loader::m_ParseSystemData(support::SourceFileCodes("assets/Mapping/Aradis.txt"));
+        c_Loader::m_ParseSystemData(support::FileCodes(ZENTHAR_SOURCE_DIR "/assets/Mapping/Aradis.txt"));
         c_Loader::m_PlacePlayer(0, "Freeport 1");
         testing::internal::GetCapturedStdout();
         bb_framework_Framework->Random->p_Seed(20240613, 1);
