@@ -76,8 +76,7 @@ public:
         calls_.clear();  // keeps the recorder from growing across steps
         bb_Zenthar_Variables_TextDisplayTimer = 500;
         app_.p_OnUpdate();
-        host::BeginFrame();
-        app_.p_OnRender();
+        host::RenderFrame(app_);
         benchmark::DoNotOptimize(calls_.data());
     }
 

@@ -17,8 +17,7 @@ void BM_EmptyFrame(benchmark::State& state) {
     auto& calls = host::Recorder().calls;
     for (auto _ : state) {
         calls.clear();  // keeps the recorder from growing across iterations
-        host::BeginFrame();
-        app.p_OnRender();
+        host::RenderFrame(app);
         benchmark::DoNotOptimize(calls.data());
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "host/Graphics.h"
+#include "host/Input.h"
 #include "host/Runtime.h"
 
 namespace {
@@ -62,6 +64,17 @@ std::vector<ModeInfo> FilterModes(const std::vector<ModeInfo>& raw) {
 void SetDevice(Device* device) { g_device = device; }
 HeadlessDevice& Headless() { return g_headless; }
 void ResetApp() { g_app = nullptr; }
+
+void RenderFrame(App& app) {
+    BeginFrame();
+    RenderPass pass;
+    app.OnRender();
+}
+
+void RunUpdate(App& app) {
+    app.OnUpdate();
+    InputSeen();
+}
 
 void UpdateSchedule::Start(double now) { next_ = now; }
 

@@ -87,6 +87,13 @@ HeadlessDevice& Headless();
 // Forgets the application object (tests create several in one process).
 void ResetApp();
 
+// One frame as the loop renders it: colour white and alpha 1, then OnRender
+// inside the render pass.
+void RenderFrame(App& app);
+// One fixed-step update as the loop runs it: OnUpdate, after which the
+// presses so far count as seen.
+void RunUpdate(App& app);
+
 // The fixed-step schedule: at `rate` updates a second, at most 4 per pass;
 // after 4 catch-ups the schedule restarts from the current time.
 class UpdateSchedule {

@@ -117,9 +117,8 @@ int host::Run(const std::function<void()>& createGlobals) {
             continue;
         }
 
-        host::BeginFrame();
         backend.BeginFrame();
-        app->OnRender();
+        host::RenderFrame(*app);
         backend.EndFrame();
         device.ShowSystemCursor(!host::TakeOwnPointer());
         glfwSwapBuffers(window);
@@ -131,9 +130,6 @@ int host::Run(const std::function<void()>& createGlobals) {
         if (!device.Active()) continue;
 
         const int due = schedule.Due(glfwGetTime(), rate);
-        for (int i = 0; i < due && i < kMaxUpdatesPerPass; ++i) {
-            app->OnUpdate();
-            host::InputSeen();
-        }
+        for (int i = 0; i < due && i < kMaxUpdatesPerPass; ++i) host::RunUpdate(*app);
     }
 }

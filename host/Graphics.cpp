@@ -7,6 +7,7 @@ namespace {
 host::RecordingBackend g_recorder;
 host::GraphicsBackend* g_backend = nullptr;
 host::DrawState g_state;
+bool g_rendering = false;
 
 }  // namespace
 
@@ -94,12 +95,16 @@ float GetAlpha() { return g_state.alpha; }
 void DrawImage(const ImagePtr& image, float x, float y, int frame) { DrawImage(image, x, y, 0.0f, 1.0f, 1.0f, frame); }
 
 void DrawImage(const ImagePtr& image, float x, float y, float rotation, float scaleX, float scaleY, int frame) {
+    if (!g_rendering) Error("DrawImage outside OnRender");
     if (!image) Error("Null image");
     if (frame < 0 || frame >= image->Frames()) Error("Invalid image frame");
     host::CurrentGraphicsBackend().DrawImage(*image, frame, x, y, rotation, scaleX, scaleY, g_state);
 }
 
-void DrawLine(float x1, float y1, float x2, float y2) { host::CurrentGraphicsBackend().DrawLine(x1, y1, x2, y2, g_state); }
+void DrawLine(float x1, float y1, float x2, float y2) {
+    if (!g_rendering) Error("DrawLine outside OnRender");
+    host::CurrentGraphicsBackend().DrawLine(x1, y1, x2, y2, g_state);
+}
 
 namespace host {
 
@@ -169,5 +174,11 @@ void BeginFrame() {
 }
 
 const DrawState& CurrentDrawState() { return g_state; }
+
+RenderPass::RenderPass() : outer_(!g_rendering) { g_rendering = true; }
+
+RenderPass::~RenderPass() {
+    if (outer_) g_rendering = false;
+}
 
 }  // namespace host

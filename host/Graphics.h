@@ -76,6 +76,7 @@ void Cls(float red = 0.0f, float green = 0.0f, float blue = 0.0f);
 void SetColor(float red, float green, float blue);  // 0 to 255 per channel
 void SetAlpha(float alpha);                         // 0 to 1
 float GetAlpha();
+// DrawImage and DrawLine draw only inside the render pass (host::RenderPass).
 void DrawImage(const ImagePtr& image, float x, float y, int frame = 0);
 // Scales along the image's own axes about its handle, then rotates; a
 // positive rotation turns counter-clockwise on the screen.
@@ -152,5 +153,20 @@ std::array<Point, 4> QuadCorners(float width, float height, float handleX, float
 // Called by the loop before each frame: colour white, alpha 1.
 void BeginFrame();
 const DrawState& CurrentDrawState();
+
+// The render pass: the span of OnRender as the loop calls it. DrawImage and
+// DrawLine anywhere else are a fatal error, so a draw made in an update shows
+// at once instead of being cleared unseen. Code that renders on its own
+// (tests, benchmarks, tools) opens the pass the same way, for its scope.
+class RenderPass {
+public:
+    RenderPass();
+    ~RenderPass();
+    RenderPass(const RenderPass&) = delete;
+    RenderPass& operator=(const RenderPass&) = delete;
+
+private:
+    bool outer_;  // passes nest; the outermost one closes it
+};
 
 }  // namespace host

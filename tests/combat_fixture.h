@@ -148,6 +148,21 @@ protected:
     static c_WeaponClass& Weapons() { return *bb_Zenthar_Weapons_Weapons; }
     static c_DecalClass& Decals() { return *bb_Zenthar_Decals_DecalSystem; }
     static c_CriminalClass& Record() { return *bb_Zenthar_Variables_CriminalRecord; }
+
+    // The drawing passes of the ships' world, each run inside a render pass
+    // as a frame runs it.
+    static void RenderBullets(int x, int y) {
+        host::RenderPass pass;
+        Weapons().p_RenderBullets(x, y);
+    }
+    static void RenderDecals() {
+        host::RenderPass pass;
+        Decals().p_Render2();
+    }
+    static void RenderShips() {
+        host::RenderPass pass;
+        c_NPCClass::m_Render();
+    }
 };
 
 }  // namespace combat

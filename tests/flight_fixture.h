@@ -134,6 +134,7 @@ protected:
     void Render() {
         host::BeginFrame();
         host::Recorder().calls.clear();
+        host::RenderPass pass;
         c_Graphics::m_Render(0, 0, bb_Zenthar_Variables_ZoomLevel);
     }
 

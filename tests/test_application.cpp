@@ -114,9 +114,8 @@ TEST_F(Application, TheBannerShowsNameAndOwnerAndFadesOverItsLastFrames) {
     bb_Zenthar_System_SystemName = "Aradis";
     bb_Zenthar_System_SystemOwner = "Terran confederation";
     bb_Zenthar_Variables_TextDisplayTimer = 5;
-    host::BeginFrame();
     host::Recorder().calls.clear();
-    app.p_OnRender();
+    host::RenderFrame(app);
     EXPECT_EQ(bb_Zenthar_Variables_TextDisplayTimer, 4);
     std::vector<TextLine> texts = DrawnTexts();
     ASSERT_GE(texts.size(), 2u);
@@ -137,7 +136,7 @@ TEST_F(Application, TheBannerShowsNameAndOwnerAndFadesOverItsLastFrames) {
     // Once the timer has run out the banner is gone.
     bb_Zenthar_Variables_TextDisplayTimer = 0;
     host::Recorder().calls.clear();
-    app.p_OnRender();
+    host::RenderFrame(app);
     for (const TextLine& line : DrawnTexts()) {
         EXPECT_NE(line.text, "Aradis");
     }
@@ -147,7 +146,7 @@ TEST_F(Application, TheBannerShowsNameAndOwnerAndFadesOverItsLastFrames) {
 TEST_F(Application, EachModeDrawsItsOwnFrame) {
     bb_Zenthar_Variables_GameMode = ModeInternalView;
     host::Recorder().calls.clear();
-    app.p_OnRender();
+    host::RenderFrame(app);
     ASSERT_FALSE(host::Recorder().calls.empty());
     EXPECT_EQ(host::Recorder().calls.front().kind, host::DrawCall::kClear);
     const std::vector<TextLine> texts = DrawnTexts();
@@ -159,7 +158,7 @@ TEST_F(Application, EachModeDrawsItsOwnFrame) {
     // An unknown mode clears the screen and draws nothing else.
     bb_Zenthar_Variables_GameMode = 7;
     host::Recorder().calls.clear();
-    app.p_OnRender();
+    host::RenderFrame(app);
     ASSERT_EQ(host::Recorder().calls.size(), 1u);
     EXPECT_EQ(host::Recorder().calls[0].kind, host::DrawCall::kClear);
 }

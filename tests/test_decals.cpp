@@ -25,10 +25,10 @@ TEST_F(Decal, EachKindLivesItsFramesThenGoes) {
         const int lifetime = c.frames * c.framesEach;
         for (int f = 0; f < lifetime; ++f) {
             ASSERT_EQ(Decals().DecalData.Count(), 1) << "frame " << f;
-            Decals().p_Render2();
+            RenderDecals();
         }
         EXPECT_TRUE(Decals().DecalData.IsEmpty());
-        Decals().p_Render2();
+        RenderDecals();
 
         ASSERT_EQ(static_cast<int>(Placements().size()), lifetime);
         for (int f = 0; f < lifetime; ++f) {
@@ -57,7 +57,7 @@ TEST_F(Decal, FarDecalsArePlacedAtThePlayerCentredMappingAndStillAge) {
     bb_Zenthar_Variables_PlayerY = -2000;
     bb_Zenthar_Variables_ZoomLevel = 0.5f;
     Decals().p_AddDecal(DecalSmoke, 900000, 4000000);
-    Decals().p_Render2();
+    RenderDecals();
 
     ASSERT_EQ(Placements().size(), 1u);
     EXPECT_EQ(Placements()[0].x, 1000 - 900000);
@@ -70,7 +70,7 @@ TEST_F(Decal, OlderDecalsAreDrawnFirstAndTheScaleEndsAtOne) {
     Decals().p_AddDecal(DecalExplosion, 10, 10);
     Decals().p_AddDecal(DecalSmoke, 10, 10);
     bb_framework_Framework->p_ChangeRotation(30.0f);
-    Decals().p_Render2();
+    RenderDecals();
 
     ASSERT_EQ(Placements().size(), 2u);
     EXPECT_EQ(Placements()[0].image, bb_Zenthar_Graphics_Decals[DecalExplosion].get());

@@ -61,6 +61,7 @@ protected:
     }
 
     c_KorvelFontClass font;
+    host::RenderPass pass;  // every test here draws text
 };
 
 TEST_F(Font, BlanksDrawNothingButAdvanceThePen) {

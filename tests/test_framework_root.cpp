@@ -58,6 +58,7 @@ TEST_F(Root, StartupSetsDrawStateAndDesignSize) {
 
 TEST_F(Root, AlphaAppliesToPastesAndIsRestoredAfterward) {
     StartQuietly();
+    host::RenderPass pass;
     Fw().p_ChangeAlpha(0.5f);
     EXPECT_EQ(GetAlpha(), 0.5f);  // set in the host at once
     Fw().p_PasteImage(image, 10, 20, "a", 1);
@@ -77,6 +78,7 @@ TEST_F(Root, AlphaAppliesToPastesAndIsRestoredAfterward) {
 
 TEST_F(Root, StoredRotationPersistsAcrossFramesUntilAResolutionChange) {
     StartQuietly();
+    host::RenderPass pass;
     Fw().p_ChangeRotation(90.0f);
     Fw().p_ChangeAlpha(0.75f);
     Fw().p_PasteImage(image, 0, 0, "a", 0);
@@ -103,6 +105,7 @@ TEST_F(Root, StoredRotationPersistsAcrossFramesUntilAResolutionChange) {
 
 TEST_F(Root, PasteScaledImageIgnoresTheStoredScale) {
     StartQuietly();
+    host::RenderPass pass;
     Fw().p_ChangeScale(5.0f, 7.0f);
     Fw().p_PasteScaledImage(image, 100, 50, 2.0f, 3.0f, 0);
     Fw().p_PasteImage(image, 100, 50, "a", 0);
@@ -130,6 +133,7 @@ TEST_F(Root, PositionsAndScalesGetThePixelScalePerAxis) {
         StartQuietly();
         SwitchWindow(c.w, c.h);
         host::Recorder().calls.clear();
+        host::RenderPass pass;
         Fw().p_PasteImage(image, 320, 240, "a", 0);
         Fw().p_Line(320, 240, 640, 480);
         const auto& calls = host::Recorder().calls;
@@ -158,6 +162,7 @@ TEST_F(Root, VirtualSizeStaysTheDesignSize) {
 
 TEST_F(Root, ChangeColourColoursLaterDrawingUntilTheNextFrame) {
     StartQuietly();
+    host::RenderPass pass;
     Fw().p_ChangeColour(255, 0, 0);
     Fw().p_PasteImage(image, 0, 0, "a", 0);
     Fw().p_Line(0, 0, 1, 1);

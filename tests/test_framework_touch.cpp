@@ -147,7 +147,10 @@ TEST_F(Touch, Render2DrawsScaledAndUnscaledButtons) {
     T().p_AddButton("S", icon, 100, 100, 48, 48, 1, 1.0f, 2.0f, true);
     T().p_AddButton("U", icon, 100, 100, 48, 48, 0, 1.0f, 2.0f, false);
     host::Recorder().calls.clear();
-    T().p_Render2();
+    {
+        host::RenderPass pass;
+        T().p_Render2();
+    }
     auto calls = Images();
     ASSERT_EQ(calls.size(), 2u);
     // Design units through the root object's scaled paste, with its stored

@@ -105,6 +105,7 @@ protected:
 
     static void Render() {
         host::Recorder().calls.clear();
+        host::RenderPass pass;
         Galaxy().p_Render(1);
     }
 };
@@ -398,7 +399,7 @@ TEST_F(GalaxyMode, ArrowKeysScrollAndF1ReturnsToFlight) {
 TEST_F(GalaxyMode, ARenderDrawsTheMapUnderItsLabel) {
     AddSystem("Near", 0, 0, 79, 34);
     host::Recorder().calls.clear();
-    app_->p_OnRender();
+    host::RenderFrame(*app_);
     const auto texts = Texts();
     ASSERT_GE(texts.size(), 6u);
     EXPECT_EQ(texts[4].text, "Near");
@@ -426,7 +427,7 @@ TEST_F(GalaxyMode, StartUpReadsTheMapAndTheViewOpensOnAradis) {
     Galaxy().p_GenerateBlock(bb_Zenthar_Variables_PlayerGalaxyX, bb_Zenthar_Variables_PlayerGalaxyY);
     bb_Zenthar_Variables_GameMode = ModeGalaxyView;
     host::Recorder().calls.clear();
-    app_->p_OnRender();
+    host::RenderFrame(*app_);
     const auto centre = ImagesOf(bb_Zenthar_Graphics_Sun[StarRedDwarf]);
     bool aradisAtCentre = false;
     for (const DrawCall& c : centre) aradisAtCentre |= c.x == 320.0f && c.y == 240.0f;

@@ -2,8 +2,10 @@
 // OpenGL backend draws with.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "host/App.h"
 #include "host/Graphics.h"
 
 namespace {
@@ -103,6 +105,7 @@ TEST(GrabImageDeathTest, FramesOutsideTheSurfaceAreFatal) {
 
 TEST(DrawImage, RecordsTheCallWithTheDrawState) {
     ImagePtr image = CreateImage(8, 8, 2);
+    host::RenderPass pass;
     host::BeginFrame();
     host::Recorder().calls.clear();
     SetColor(10, 20, 30);
@@ -128,9 +131,59 @@ TEST(DrawImage, RecordsTheCallWithTheDrawState) {
 
 TEST(DrawImageDeathTest, FrameOutsideTheImageIsFatal) {
     ImagePtr image = CreateImage(8, 8, 2);
+    host::RenderPass pass;
     EXPECT_EXIT(DrawImage(image, 0, 0, 2), testing::ExitedWithCode(255), "Brasco Runtime Error : Invalid image frame");
     EXPECT_EXIT(DrawImage(image, 0, 0, -1), testing::ExitedWithCode(255),
                 "Brasco Runtime Error : Invalid image frame");
+}
+
+// An application whose render and update run what a test gives them.
+class Scripted : public App {
+public:
+    Scripted() { host::ResetApp(); }
+    int OnRender() override {
+        if (render) render();
+        return 0;
+    }
+    int OnUpdate() override {
+        if (update) update();
+        return 0;
+    }
+    std::function<void()> render;
+    std::function<void()> update;
+};
+
+// Drawing belongs to OnRender as the loop calls it: the loop's frame draws,
+// its update may not, nor anything after the frame has ended.
+TEST(RenderPassDeathTest, DrawingOutsideTheLoopsRenderIsFatal) {
+    ImagePtr image = CreateImage(8, 8);
+    Scripted app;
+    auto drawImage = [&] { DrawImage(image, 1, 2); };
+    auto drawLine = [] { DrawLine(0, 0, 3, 4); };
+    app.render = [&] {
+        drawImage();
+        drawLine();
+    };
+    host::Recorder().calls.clear();
+    host::RenderFrame(app);
+    ASSERT_EQ(host::Recorder().calls.size(), 2u);
+    host::Recorder().calls.clear();
+
+    app.update = drawImage;
+    EXPECT_EXIT(host::RunUpdate(app), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : DrawImage outside OnRender\n");
+    app.update = drawLine;
+    EXPECT_EXIT(host::RunUpdate(app), testing::ExitedWithCode(255), "Brasco Runtime Error : DrawLine outside OnRender\n");
+    EXPECT_EXIT(drawImage(), testing::ExitedWithCode(255), "Brasco Runtime Error : DrawImage outside OnRender\n");
+
+    // Passes nest: only the outermost one ends the span.
+    {
+        host::RenderPass outer;
+        { host::RenderPass inner; }
+        drawLine();
+    }
+    EXPECT_EXIT(drawLine(), testing::ExitedWithCode(255), "Brasco Runtime Error : DrawLine outside OnRender\n");
+    host::Recorder().calls.clear();
 }
 
 void ExpectCorners(const std::array<host::Point, 4>& got, const float (&want)[4][2]) {

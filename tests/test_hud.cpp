@@ -24,6 +24,8 @@ protected:
                                          bb_Zenthar_Variables_PlayerY + dy);
         return CallsOf(bb_Zenthar_GUI_SunLocator);
     }
+
+    host::RenderPass pass;  // every test here draws the HUD
 };
 
 TEST_F(Hud, LocatorsSitOnTheInsetBorderTowardTheTarget) {

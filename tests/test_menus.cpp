@@ -77,9 +77,14 @@ protected:
         for (int i = 0; i < 16; ++i) c_MenuSystem::m_CheckInput();
     }
 
+    // One frame of the menu, inside a render pass.
+    static void RenderMenu() {
+        host::RenderPass pass;
+        c_MenuSystem::m_Render();
+    }
     static std::vector<Glyph> RenderGlyphs() {
         host::Recorder().calls.clear();
-        c_MenuSystem::m_Render();
+        RenderMenu();
         return Glyphs();
     }
     static std::vector<Glyph> Glyphs() {
@@ -237,11 +242,11 @@ TEST_F(Menu, CreditsScrollOneUnitPerFrame) {
     // The first 31 lines are blank: only the title and the notice show.
     EXPECT_EQ(Rows(RenderGlyphs()).size(), 2u);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 31);
-    for (int frame = 2; frame <= 33; ++frame) c_MenuSystem::m_Render();
+    for (int frame = 2; frame <= 33; ++frame) RenderMenu();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 1);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 45);
     // A new line enters every 46 frames.
-    for (int frame = 0; frame < 46; ++frame) c_MenuSystem::m_Render();
+    for (int frame = 0; frame < 46; ++frame) RenderMenu();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 2);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 45);
 
@@ -268,10 +273,10 @@ TEST_F(Menu, CreditsWrapPastTheLastLine) {
     c_MenuSystem::m_SetupCredits();
     bb_Zenthar_Menus_CreditLine = 98;
     bb_Zenthar_Menus_LineOffset = 0;
-    c_MenuSystem::m_Render();
+    RenderMenu();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 99);
     bb_Zenthar_Menus_LineOffset = 0;
-    c_MenuSystem::m_Render();  // draws no line at all
+    RenderMenu();  // draws no line at all
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 0);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 45);
 }
@@ -311,7 +316,7 @@ TEST_F(Menu, InstructionsPageScrollsTheCreditLinesInDevicePixels) {
     }
     bb_Zenthar_Menus_CreditLine = 0;
     bb_Zenthar_Menus_LineOffset = 31;
-    for (int frame = 2; frame <= 33; ++frame) c_MenuSystem::m_Render();
+    for (int frame = 2; frame <= 33; ++frame) RenderMenu();
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 1);
     EXPECT_EQ(bb_Zenthar_Menus_LineOffset, 37);
 
@@ -514,11 +519,11 @@ TEST_F(StartUp, EveryPageAndEveryCreditLineDrawsWithTheGameFont) {
     Create();
     for (const int page : {PageMain, PageOptions, PageInstructions, PageStartRequested}) {
         c_MenuSystem::m_SetupMenu(page);
-        app_->p_OnRender();
+        host::RenderFrame(*app_);
     }
     c_MenuSystem::m_SetupMenu(PageCredits);
     c_MenuSystem::m_SetupCredits();
     // Walk the scroller once round, so every line has been drawn.
-    for (int frame = 0; frame < 100 * 46; ++frame) app_->p_OnRender();
+    for (int frame = 0; frame < 100 * 46; ++frame) host::RenderFrame(*app_);
     EXPECT_EQ(bb_Zenthar_Menus_CreditLine, 0);
 }

@@ -152,7 +152,7 @@ TEST_F(NPC, ShipsBeyond25000AreDroppedUnlessOnAMission) {
     leaving->Angle = 90.0f;
     leaving->Speed = 10.0f;
 
-    c_NPCClass::m_Render();
+    RenderShips();
     EXPECT_EQ(Placements().size(), 2u);  // the corner ship and the leaving one
     Update();
     EXPECT_EQ(bb_Zenthar_NPC_NPCCount, 3);
@@ -412,7 +412,7 @@ TEST_F(NPC, ShipsInsideTheSquareAreDrawnTurnedByTheirHeading) {
     Ship(BrainTrader, 1000 - 25000, 2000);
     Ship(BrainTrader, 1000, 2000 + 25000);
     Ship(BrainTrader, 1000 - 300, 2000 - 24999)->Angle = 275.5f;
-    c_NPCClass::m_Render();
+    RenderShips();
 
     ASSERT_EQ(Placements().size(), 2u);
     const Placement a = Placements()[0];

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(Renderer, PlacingMapsWorldOffsetsAroundTheDesignCentre) {
     SwitchWindow(1280, 960);
+    host::RenderPass pass;
     c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Planet, 100, -40, 0.5f, 2.0f, 3.0f, 0);
     bb_framework_Framework->p_ChangeScale(1.5f, 1.5f);
     bb_framework_Framework->p_ChangeRotation(30.0f);

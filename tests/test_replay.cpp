@@ -315,8 +315,7 @@ TEST_F(FlightReplay, AMinuteOfCombatDrawsAndEndsExactlyAsItAlwaysHas) {
             for (const DecalDataPtr& g : bb_Zenthar_Decals_DecalSystem->DecalData)
                 if (g->Timer == 1 && g->Frame == g->MaximumFrame) ++decalsEnding;
 
-            host::BeginFrame();
-            app.p_OnRender();
+            host::RenderFrame(app);
             ++e.frames;
             DigestDraws();
             DigestState();

@@ -69,6 +69,12 @@ ZoneSpec Everywhere(int systemType, int type, int red, int green, int blue, int 
 
 c_SpaceDustClass& Dust() { return *bb_Zenthar_SpaceDust_SpaceDust; }
 
+// The dust's drawing pass, inside a render pass as a frame runs it.
+void RenderDust() {
+    host::RenderPass pass;
+    Dust().p_RenderDust();
+}
+
 std::vector<SpaceDustItemPtr> Particles() {
     std::vector<SpaceDustItemPtr> out;
     for (const SpaceDustItemPtr& p : *Dust().SpaceDustList) out.push_back(p);
@@ -126,7 +132,7 @@ TEST_F(SpaceDust, StartUpMakesTheObjectWithoutAList) {
     EXPECT_EQ(bb_Zenthar_SpaceDust_CurrentDensity, 0.5f);
     // Nothing to move or draw yet, and nothing breaks.
     Dust().p_UpdateDust(0, 0);
-    Dust().p_RenderDust();
+    RenderDust();
     EXPECT_TRUE(Images().empty());
 }
 
@@ -384,7 +390,7 @@ TEST_F(SpaceDust, AppearanceByKind) {
         p->Blue = 220;
         p->Alpha = 2;
         host::Recorder().calls.clear();
-        Dust().p_RenderDust();
+        RenderDust();
         const auto calls = Images();
         ASSERT_EQ(calls.size(), 1u) << c.type;
         const host::DrawCall& d = calls[0];
@@ -405,7 +411,7 @@ TEST_F(SpaceDust, AppearanceByKind) {
 TEST_F(SpaceDust, KindOneIsInvisible) {
     AddParticle(0.0f, 0.0f)->Type = 1.0f;
     AddParticle(0.0f, 0.0f)->Type = -1.0f;
-    Dust().p_RenderDust();
+    RenderDust();
     ASSERT_EQ(Images().size(), 1u);
     EXPECT_EQ(Images()[0].image, bb_Zenthar_Graphics_Dust[0].get());
 }
@@ -414,14 +420,14 @@ TEST_F(SpaceDust, KindOneIsInvisible) {
 // then it is white.
 TEST_F(SpaceDust, OpenSpaceDustIsBlackUntilPutBackThenWhite) {
     Dust().p_SetupDust(0);
-    Dust().p_RenderDust();
+    RenderDust();
     ASSERT_EQ(Images().size(), 1u);
     EXPECT_EQ(Images()[0].red + Images()[0].green + Images()[0].blue, 0.0f);
 
     bb_Zenthar_Variables_PlayerX = 100000;
     Dust().p_UpdateDust(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY);
     host::Recorder().calls.clear();
-    Dust().p_RenderDust();
+    RenderDust();
     ASSERT_EQ(Images().size(), 1u);
     const host::DrawCall d = Images()[0];
     EXPECT_EQ(d.image, bb_Zenthar_Graphics_Dust[0].get());
@@ -442,7 +448,7 @@ TEST_F(SpaceDust, DrawingEndsWhiteUnrotatedAndOpaque) {
     SpaceDustItemPtr hidden = AddParticle(0.0f, 0.0f);
     hidden->Type = 1.0f;
     hidden->Rotation = 77.0f;
-    Dust().p_RenderDust();
+    RenderDust();
     ASSERT_EQ(Images().size(), 2u);
     const host::DrawState& state = host::CurrentDrawState();
     EXPECT_EQ(state.red, 255.0f);

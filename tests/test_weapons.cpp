@@ -21,7 +21,7 @@ protected:
         Weapons().p_FireBullet(shooter, x, y, 0.0f, 0, 1, 0.0f);
         return Weapons().BulletList.Last();
     }
-    static void Frame() { Weapons().p_RenderBullets(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY); }
+    static void Frame() { RenderBullets(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY); }
     static int Explosions() {
         int n = 0;
         for (const DecalDataPtr& d : Decals().DecalData) n += d->Type == DecalExplosion;
@@ -219,7 +219,7 @@ TEST_F(Bullets, HitRangeIsStrictlyBelow25) {
 TEST_F(Bullets, BulletsOutsideTheWindowWaitUnchanged) {
     Weapons().p_FireBullet(0, 25000, 0, 90.0f, 0, 1, 10.0f);
     Weapons().p_FireBullet(0, 0, -25000, 90.0f, 0, 1, 10.0f);
-    Weapons().p_RenderBullets(0, 0);
+    RenderBullets(0, 0);
     for (const BulletPtr& b : Weapons().BulletList) {
         EXPECT_EQ(b->Timer, 60);
         EXPECT_EQ(b->XInc, 0.0f);
@@ -229,7 +229,7 @@ TEST_F(Bullets, BulletsOutsideTheWindowWaitUnchanged) {
 
     // The window is the centre passed in, not the player's position.
     bb_Zenthar_Variables_PlayerX = 100000;
-    Weapons().p_RenderBullets(1, -1);
+    RenderBullets(1, -1);
     ASSERT_EQ(Weapons().BulletList.Count(), 2);
     const c_BulletClass& b = *Weapons().BulletList.First();
     EXPECT_EQ(b.X, 25010);

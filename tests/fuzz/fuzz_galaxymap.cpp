@@ -51,7 +51,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bb_Zenthar_Variables_GalaxyViewOffsetY = 240;
     galaxy.p_GenerateBlock(x, y);
     host::BeginFrame();
-    galaxy.p_Render(1);
+    {
+        host::RenderPass pass;
+        galaxy.p_Render(1);
+    }
     host::Recorder().calls.clear();
     return 0;
 }
