@@ -29,7 +29,8 @@ GlfwDevice::GlfwDevice() {
     focused_ = glfwGetWindowAttrib(window_, GLFW_FOCUSED) != 0;
     iconified_ = glfwGetWindowAttrib(window_, GLFW_ICONIFIED) != 0;
 
-    glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { Of(w).OnKey(key, action); });
+    glfwSetKeyCallback(window_,
+                       [](GLFWwindow* w, int key, int scancode, int action, int) { Of(w).OnKey(key, scancode, action); });
     glfwSetMouseButtonCallback(window_, [](GLFWwindow*, int button, int action, int) {
         int code = MouseButtonKey(button);
         if (code != 0) MouseButtonEvent(code - 1, action != GLFW_RELEASE);
@@ -117,10 +118,13 @@ void GlfwDevice::SetWindow(int width, int height, bool fullscreen) {
     ApplyView();
 }
 
-void GlfwDevice::OnKey(int key, int action) {
+void GlfwDevice::OnKey(int key, int scancode, int action) {
     if (action == GLFW_REPEAT) return;  // keys are level-triggered
     const bool down = action == GLFW_PRESS;
-    const int code = VirtualKey(key);
+    // Asked at every event, so a change of layout while the game runs is
+    // followed at the next key.
+    const char* name = key != GLFW_KEY_UNKNOWN ? glfwGetKeyName(key, scancode) : nullptr;
+    const int code = down ? keys_.Press(key, name) : keys_.Release(key, name);
     if (code == 0) return;
     auto pair = [&](bool (&sides)[2], int left) {
         sides[key == left ? 0 : 1] = down;

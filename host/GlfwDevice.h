@@ -7,6 +7,7 @@
 
 #include "host/App.h"
 #include "host/GLBackend.h"
+#include "host/GlfwKeys.h"
 
 namespace host {
 
@@ -37,7 +38,7 @@ public:
 private:
     static GlfwDevice& Of(GLFWwindow* window);
     void ApplyView();
-    void OnKey(int key, int action);
+    void OnKey(int key, int scancode, int action);
     void OnCursor(double x, double y);
 
     GLFWwindow* window_ = nullptr;
@@ -58,6 +59,7 @@ private:
     bool shift_[2] = {};
     bool control_[2] = {};
     bool alt_[2] = {};
+    KeyCodes keys_;
 };
 
 }  // namespace host

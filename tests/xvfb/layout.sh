@@ -1,0 +1,75 @@
+#!/bin/bash
+# Letter commands sit on the key that shows their letter, in the layout the
+# player has when the key is pressed: zoom out is the key labelled Z with
+# the US layout, and again after a switch to the French layout while the game
+# runs, where that key is where US keyboards have W, and the key labelled W
+# (where US keyboards have Z) does not zoom.
+#
+# The zoom shows in the middle of the window, where the ship and the station
+# it starts at are drawn at the zoom's scale; nothing else moves there while
+# the ship stands still, and the texts and the pointer lie outside it. Zoom
+# in stops at the start's full size, so holding X brings back the first
+# picture however many updates see it.
+source "$(dirname "$0")/common.bash"
+run_in_xvfb "$@"
+exe=$1
+artifacts=$2
+
+# middle NAME: the middle of the window's picture as $artifacts/NAME.png.
+middle() {
+    shot "$1" || return 1
+    convert "$artifacts/$1.png" -crop 240x240+200+120 +repage "$artifacts/$1.png"
+}
+middle_is() {  # middle_is NAME same|differs REF
+    middle "$1" || return 1
+    local d
+    d=$(pixels_differ "$1" "$3")
+    [[ "$d" =~ ^[0-9]+$ ]] || return 1
+    if [ "$2" = same ]; then [ "$d" -eq 0 ]; else [ "$d" -gt 1000 ]; fi
+}
+# The middle of flight, once it stays the same for a moment.
+steady() {
+    middle layout-full || return 1
+    sleep 0.2
+    middle_is layout-check same layout-full
+}
+layout_is() { setxkbmap -query | grep -qE "^layout: +$1\$"; }
+
+setxkbmap us && layout_is us || fail "could not set the US layout"
+start_game "$exe" "$artifacts/layout.stdout" "$artifacts/layout.stderr"
+shot layout-menu || fail "no screenshot"
+click_until 320 180 shows layout-start differs layout-menu 100000  # Start game
+move_pointer 600 440
+within 10 steady || fail "the middle of the flight scene does not stand still"
+
+# zoom_out TAG WHEN: a press of the key that shows z zooms out, and holding
+# x brings the full size back.
+zoom_out() {
+    xdotool key z
+    within 10 middle_is "layout-$1-z" differs layout-full || fail "z did not zoom out $2"
+    xdotool keydown x
+    within 10 middle_is "layout-$1-x" same layout-full || fail "x did not zoom back in $2"
+    xdotool keyup x
+}
+zoom_out us "with the US layout"
+
+setxkbmap fr && layout_is fr || fail "could not set the French layout"
+zoom_out fr "with the French layout"
+# Zoomed out again, then w and x held together: x alone brings back the full
+# size only when w does not zoom out.
+xdotool key z
+within 10 middle_is layout-fr-z differs layout-full || fail "z did not zoom out with the French layout"
+xdotool keydown w
+xdotool keydown x
+within 10 middle_is layout-fr-wx same layout-full || fail "w zoomed out with the French layout"
+xdotool keyup x
+xdotool keyup w
+
+setxkbmap us && layout_is us || fail "could not set the US layout again"
+zoom_out us-again "with the US layout again"
+
+game_alive || fail "the game ended: $(cat "$artifacts/layout.stderr")"
+xdotool key Escape
+wait_for_exit 10
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+echo "PASS"
