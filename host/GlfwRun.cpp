@@ -9,6 +9,7 @@
 #include <cstring>
 #include <thread>
 
+#include "host/ALAudio.h"
 #include "host/App.h"
 #include "host/GLBackend.h"
 #include "host/GlfwDevice.h"
@@ -95,6 +96,9 @@ int host::Run(const std::function<void()>& createGlobals) {
     device.SetBackend(&backend);
     host::SetDevice(&device);
     host::SetGraphicsBackend(&backend);
+    host::ALAudio audio;
+    // The program never returns from here: it ends through host::Exit.
+    host::SetExitHook([&audio] { audio.Close(); });
 
     App* app = CurrentApp();
     if (!app) Error("No application object");

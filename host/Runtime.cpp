@@ -8,12 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
 uint32_t g_rndState = 1234;
 int g_fakeMillisecs = -1;
 host::FatalHook g_fatalHook;
+std::function<void()> g_exitHook;
 const auto g_start = std::chrono::steady_clock::now();
 
 void WriteAll(int fd, const std::string& text) {
@@ -85,7 +87,11 @@ uint32_t RndState() { return g_rndState; }
 void SetFakeMillisecs(int ms) { g_fakeMillisecs = ms; }
 void SetFatalHook(FatalHook hook) { g_fatalHook = std::move(hook); }
 
+void SetExitHook(std::function<void()> hook) { g_exitHook = std::move(hook); }
+
 void Exit(int status) {
+    // Taken out first, so a hook that ends in Exit again does not loop.
+    if (auto hook = std::exchange(g_exitHook, nullptr)) hook();
     std::fflush(stdout);
     std::fflush(stderr);
     std::_Exit(status);

@@ -61,7 +61,14 @@ void SetFakeMillisecs(int ms);
 using FatalHook = std::function<void(const String& message)>;
 void SetFatalHook(FatalHook hook);
 
-// Ends the process now with the given status after flushing the console.
+// Ends the process now with the given status after running the exit hook
+// and flushing the console. Every way the host ends the program comes here:
+// Escape and the menu's exit (an empty fatal error), the window closing and
+// fatal errors.
 [[noreturn]] void Exit(int status);
+
+// What Exit does first, once: the host closes its devices here. Passing
+// nullptr removes it.
+void SetExitHook(std::function<void()> hook);
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "host/Array.h"
@@ -248,6 +249,17 @@ TEST(Numbers, WrappingArithmeticAndFloatToInt) {
 
 TEST(ErrorDeathTest, EmptyMessageEndsQuietlyWithStatusZero) {
     EXPECT_EXIT(Error(""), testing::ExitedWithCode(0), "^$");
+}
+
+// The host closes its devices on every way out.
+TEST(ErrorDeathTest, EveryWayOutRunsTheExitHook) {
+    auto hooked = [](auto end) {
+        host::SetExitHook([] { std::fputs("devices closed\n", stderr); });
+        end();
+    };
+    EXPECT_EXIT(hooked([] { Error(""); }), testing::ExitedWithCode(0), "^devices closed\n$");
+    EXPECT_EXIT(hooked([] { Error("Lost"); }), testing::ExitedWithCode(255), "Lost\n(.|\n)*devices closed\n$");
+    EXPECT_EXIT(hooked([] { host::Exit(0); }), testing::ExitedWithCode(0), "^devices closed\n$");
 }
 
 }  // namespace
