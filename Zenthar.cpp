@@ -22,26 +22,45 @@
 #include "host/Runtime.h"
 
 namespace {
-std::unique_ptr<c_MainClass> g_mainApp;
+std::shared_ptr<c_MainClass> g_mainApp;
 }
 
 int bbInit() {
-    bb_framework_Framework = std::make_shared<c_FrameworkClass>();
+    bb_framework_Framework = c_FrameworkClass::m_new();
 
     bb_Zenthar_Graphics_InitImageGlobals();
     bb_Zenthar_Graphics_GameFont = c_KorvelFontClass::m_CreateFont();
 
-    bb_Zenthar_Variables_InitPlayerGlobals();
-    bb_Zenthar_Variables_CriminalRecord = std::make_shared<c_CriminalClass>();
+    bb_Zenthar_Variables_ZoomLevel = 0.0f;
+    bb_Zenthar_Variables_PlayerX = 0;
+    bb_Zenthar_Variables_PlayerY = 0;
+    bb_Zenthar_Variables_PlayerSubX = 0.0f;
+    bb_Zenthar_Variables_PlayerSubY = 0.0f;
+    bb_Zenthar_Variables_PlayerAngle = 0.0f;
+    bb_Zenthar_Variables_VelocityAngle = 0.0f;
+    bb_Zenthar_Variables_SelectedAngle = 0.0f;
+    bb_Zenthar_Variables_TurnLeft = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumTurnArc = 0.0f;
+    bb_Zenthar_Variables_PlayerSpeed = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumSpeed = 0.0f;
+    bb_Zenthar_Variables_JumpMultiplier = 0.0f;
+    bb_Zenthar_Variables_UsingAfterburners = false;
+    bb_Zenthar_Variables_VelocityLock = false;
+    bb_Zenthar_Variables_MouseFlight = false;
+    bb_Zenthar_Variables_KeyTimer = 0.0f;
+    bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+    bb_Zenthar_Variables_PlayerMaximumWeaponTimer = 15;
+    bb_Zenthar_Variables_FireAngle = 0.0f;
+    bb_Zenthar_Variables_CriminalRecord = c_CriminalClass::m_new();
 
-    bb_Zenthar_Stockmarket_StockMarket = std::make_shared<c_StockMarketClass>();
-    bb_Zenthar_Galaxy_Galaxy = std::make_shared<c_GalaxyClass>();
+    bb_Zenthar_Stockmarket_StockMarket = c_StockMarketClass::m_new();
+    bb_Zenthar_Galaxy_Galaxy = c_GalaxyClass::m_new();
 
     bb_Zenthar_Options_VideoWidth = 640;
     bb_Zenthar_Options_VideoHeight = 480;
     bb_Zenthar_Options_VideoFullScreen = true;
     bb_Zenthar_Options_OptionsLoaded = false;
-    bb_Zenthar_Options_Options = std::make_shared<c_OptionClass>();
+    bb_Zenthar_Options_Options = c_OptionClass::m_new();
     bb_Zenthar_Variables_GameMode = 0;
     bb_Zenthar_Menus_MenuMode = 0;
     bb_Zenthar_Graphics_LogoGraphic.reset();
@@ -62,7 +81,7 @@ int bbInit() {
     bb_Zenthar_System_SystemLoaded = false;
     bb_Zenthar_System_SystemRadius = 0.0f;
 
-    bb_PackLoader_PackerLoader = std::make_shared<c_PackerLoaderClass>();
+    bb_PackLoader_PackerLoader = c_PackerLoaderClass::m_new();
     bb_Zenthar_SpaceDust_SpaceDust = c_SpaceDustClass::m_new();
 
     host::SeedRnd(1234);
@@ -73,7 +92,7 @@ int bbInit() {
     bb_Zenthar_GUI_PlanetLocator.reset();
     bb_Zenthar_GUI_UnknownLocator.reset();
     bb_Zenthar_GUI_Bars.reset();
-    bb_Zenthar_GUI_ZentharGUI = std::make_shared<c_ZentharGUIClass>();
+    bb_Zenthar_GUI_ZentharGUI = c_ZentharGUIClass::m_new();
     bb_Zenthar_Menus_MenuOption = 0;
     bb_Zenthar_Menus_MenuTimer = 0;
     bb_Zenthar_Variables_PointerMode = 0;
@@ -89,7 +108,7 @@ int bbInit() {
 
     bb_Zenthar_NameSystem_InitNameTables();
 
-    bb_Zenthar_NPC_NPC = std::make_shared<c_NPCClass>();
+    bb_Zenthar_NPC_NPC = c_NPCClass::m_new();
     bb_Zenthar_NPC_NextNPCID = 1;
     bb_Zenthar_NPC_NPCCount = 0;
     bb_Zenthar_NPC_NPCCountMaximum = 20;
@@ -101,10 +120,10 @@ int bbInit() {
     bb_Zenthar_Variables_Dummy = 0;
     bb_Zenthar_Variables_PlayerGalaxyX = 0;
     bb_Zenthar_Variables_PlayerGalaxyY = 0;
-    bb_Zenthar_Weapons_Weapons = std::make_shared<c_WeaponClass>();
+    bb_Zenthar_Weapons_Weapons = c_WeaponClass::m_new();
     bb_Zenthar_Variables_PlayerBounty = 0;
     bb_Zenthar_Variables_PlayerCargoQuantity = Array<int>(20);
-    bb_Zenthar_Decals_DecalSystem = std::make_shared<c_DecalClass>();
+    bb_Zenthar_Decals_DecalSystem = c_DecalClass::m_new();
     bb_Zenthar_Menus_CreditLine = 0;
     bb_Zenthar_Menus_LineOffset = 32;
     bb_Zenthar_Menus_CreditCount = 99;
@@ -126,8 +145,59 @@ int bbInit() {
     return 0;
 }
 
+void bb_Zenthar_SetPlayerDefaults() {
+    bb_Zenthar_Variables_ZoomLevel = 1.0f;
+    bb_Zenthar_Variables_PlayerX = 0;
+    bb_Zenthar_Variables_PlayerY = 0;
+    bb_Zenthar_Variables_PlayerAngle = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumTurnArc = 1.0f;
+    bb_Zenthar_Variables_PlayerSpeed = 0.0f;
+    bb_Zenthar_Variables_PlayerMaximumSpeed = 25.0f;
+    bb_Zenthar_Variables_PlayerWeaponTimer = 0;
+}
+
+namespace {
+
+void CarryWholeUnits(int& position, float& accumulator) {
+    if (accumulator < -1.0f || accumulator > 1.0f) {
+        const int whole = FloatToInt(accumulator);
+        position = WrapAdd(position, whole);
+        accumulator -= static_cast<float>(whole);
+    }
+}
+
+}  // namespace
+
+void bb_Zenthar_Move(int& x, int& y, float& subX, float& subY, float angle, float speed) {
+    subX += Sin(angle) * speed;
+    subY += Cos(angle) * speed;
+    CarryWholeUnits(x, subX);
+    CarryWholeUnits(y, subY);
+}
+
+void bb_Zenthar_TurnToward(float& angle, float turnLeft, float target, float step) {
+    if (turnLeft < 0.0f) {
+        if (-step > turnLeft)
+            angle -= step;
+        else
+            angle = target;
+    }
+    if (turnLeft > 0.0f) {
+        if (turnLeft > step)
+            angle += step;
+        else
+            angle = target;
+    }
+}
+
+float bb_Zenthar_Distance(int x1, int y1, int x2, int y2) {
+    return c_MathClass::m_Distance(static_cast<float>(x1), static_cast<float>(y1), 0.0f, static_cast<float>(x2),
+                                   static_cast<float>(y2), 0.0f);
+}
+
+
 int bbMain() {
-    g_mainApp = std::make_unique<c_MainClass>();
+    g_mainApp = c_MainClass::m_new();
     return 0;
 }
 
@@ -137,7 +207,7 @@ int c_MainClass::p_OnCreate() {
     bb_framework_Framework->p_Startup(640.0f, 480.0f);
     c_Graphics::m_LoadGraphics();
 
-    bb_Zenthar_Variables_SetPlayerDefaults();
+    bb_Zenthar_SetPlayerDefaults();
 
     bb_Zenthar_Variables_CriminalRecord->p_Reset();
     bb_framework_Framework->Display->p_UpdateModes();
@@ -263,7 +333,7 @@ void c_MainClass::p_UpdateFlight() {
     // direction of travel.
     const float direction =
         bb_Zenthar_Variables_UsingAfterburners ? bb_Zenthar_Variables_PlayerAngle : bb_Zenthar_Variables_VelocityAngle;
-    bb_Zenthar_Variables_Move(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubX,
+    bb_Zenthar_Move(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubX,
                               bb_Zenthar_Variables_PlayerSubY, direction, speed);
 
     // A jump-drive speed lasts for exactly one move.
@@ -298,7 +368,7 @@ void c_MainClass::p_UpdateFlight() {
             c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
         speed += 1.0f;
         if (speed > maxSpeed) speed = maxSpeed;
-        bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+        bb_Zenthar_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
                    bb_Zenthar_Variables_SelectedAngle, arc * 8.0f);
     } else {
         bb_Zenthar_Variables_UsingAfterburners = false;
@@ -309,7 +379,7 @@ void c_MainClass::p_UpdateFlight() {
             bb_Zenthar_Variables_TurnLeft =
                 c_MathClass::m_AngleDistance(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_SelectedAngle);
             speed = maxSpeed * bb_Zenthar_Variables_JumpMultiplier;
-            bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
+            bb_Zenthar_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
                        bb_Zenthar_Variables_SelectedAngle, arc * 4.0f);
             bb_Zenthar_Variables_JumpMultiplier += 0.1f;
             if (bb_Zenthar_Variables_JumpMultiplier > 100.0f) bb_Zenthar_Variables_JumpMultiplier = 100.0f;
@@ -379,7 +449,7 @@ void c_MainClass::p_UpdateFlight() {
 
     bb_Zenthar_Variables_TurnLeft =
         c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
-    bb_Zenthar_Variables_TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
+    bb_Zenthar_TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
                arc);
     if (!bb_Zenthar_Variables_VelocityLock) bb_Zenthar_Variables_VelocityAngle = bb_Zenthar_Variables_PlayerAngle;
 

@@ -1,6 +1,8 @@
 // The player's criminal record: yes/no offences set by the combat rules.
 #pragma once
 
+#include <memory>
+
 #include "host/Array.h"
 
 // Items of the record that the combat rules set.
@@ -8,6 +10,8 @@ enum CriminalRecordItems { RecordShipDestroyed = 0, RecordBountyIncurred = 3, Re
 
 class c_CriminalClass {
 public:
+    static std::shared_ptr<c_CriminalClass> m_new() { return std::make_shared<c_CriminalClass>(); }
+
     Array<bool> Record = Array<bool>(50);
 
     void p_Reset();

@@ -8,7 +8,7 @@
 std::shared_ptr<c_DecalClass> bb_Zenthar_Decals_DecalSystem;
 
 int c_DecalClass::p_AddDecal(int Decal, int X, int Y) {
-    auto decal = std::make_shared<c_DecalDataType>();
+    auto decal = c_DecalDataType::m_new();
     decal->Type = Decal;
     decal->X = X;
     decal->Y = Y;

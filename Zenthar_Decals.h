@@ -12,6 +12,8 @@ enum DecalTypes { DecalSmoke = 0, DecalExplosion = 1 };
 
 class c_DecalDataType {
 public:
+    static std::shared_ptr<c_DecalDataType> m_new() { return std::make_shared<c_DecalDataType>(); }
+
     int Type = 0;
     int X = 0;
     int Y = 0;
@@ -27,6 +29,8 @@ using DecalDataPtr = std::shared_ptr<c_DecalDataType>;
 
 class c_DecalClass {
 public:
+    static std::shared_ptr<c_DecalClass> m_new() { return std::make_shared<c_DecalClass>(); }
+
     List<c_DecalDataType> DecalData;
 
     int p_AddDecal(int Decal, int X, int Y);

@@ -17,6 +17,8 @@ extern float bb_Zenthar_GUI_GUIAngle;
 
 class c_ZentharGUIClass {
 public:
+    static std::shared_ptr<c_ZentharGUIClass> m_new() { return std::make_shared<c_ZentharGUIClass>(); }
+
     static void m_Initialise();
     static void m_RenderButtonBar(int X, int Y);
     static void m_ShowLocator(const ImagePtr& Pic, int TargetX, int TargetY);

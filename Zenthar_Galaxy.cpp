@@ -43,7 +43,7 @@ int TakeNumber(String& rest) {
 class GalaxyMapParser {
 public:
     explicit GalaxyMapParser(List<c_PreLoadedSystemClass>& out)
-        : out_(out), current_(std::make_shared<c_PreLoadedSystemClass>()) {}
+        : out_(out), current_(c_PreLoadedSystemClass::m_new()) {}
 
     void HandleLine(const String& line) {
         String key, value;
@@ -56,7 +56,7 @@ public:
 private:
     void HandleTag(const String& tag) {
         if (tag == "<SYSTEM>") {
-            current_ = std::make_shared<c_PreLoadedSystemClass>();
+            current_ = c_PreLoadedSystemClass::m_new();
             current_->Name = "Unknown";
             current_->Owner = -2;
             current_->NumberOfPlanets = -1;
@@ -103,7 +103,7 @@ private:
             const int comma = value.Find(",");
             // Before the first block there is no list to take the link.
             if (comma < 0 || !s.JumpLinkList) return;
-            auto link = std::make_shared<c_JumpLinkClass>();
+            auto link = c_JumpLinkClass::m_new();
             link->X = value.Slice(0, comma).ToInt();
             link->Y = value.Slice(comma + 1).ToInt();
             s.JumpLinkList->AddLast(link);
@@ -180,7 +180,7 @@ void c_GalaxyClass::p_GenerateSector(int X, int Y) {
     gen.p_Seed(m_SectorSeed(X, Y), 1);
     const int NumberOfSystems = gen.p_Generate(10);
     for (int i = 0; i < NumberOfSystems; ++i) {
-        auto s = std::make_shared<c_StarSystemClass>();
+        auto s = c_StarSystemClass::m_new();
         // The name reseeds the generator; the draws below continue from it.
         const int NameSeed = gen.p_Generate(0x0FFFFFFF);
         s->Name = p_CreateName(NameSeed);
@@ -200,7 +200,7 @@ void c_GalaxyClass::p_GenerateSector(int X, int Y) {
     }
     for (const auto& p : *PreLoadedSystem) {
         if (p->GalaxyX != X || p->GalaxyY != Y) continue;
-        auto s = std::make_shared<c_StarSystemClass>();
+        auto s = c_StarSystemClass::m_new();
         s->Name = p->Name;
         s->Seed = p->Seed;
         s->GalaxyX = p->GalaxyX;

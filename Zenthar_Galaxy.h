@@ -27,6 +27,8 @@ constexpr int kSectorSize = 480;
 // A line from a system to a point at this offset from it.
 class c_JumpLinkClass {
 public:
+    static std::shared_ptr<c_JumpLinkClass> m_new() { return std::make_shared<c_JumpLinkClass>(); }
+
     int X = 0;
     int Y = 0;
 };
@@ -36,6 +38,8 @@ using JumpLinkListPtr = std::shared_ptr<List<c_JumpLinkClass>>;
 // One system of the galaxy map file.
 class c_PreLoadedSystemClass {
 public:
+    static std::shared_ptr<c_PreLoadedSystemClass> m_new() { return std::make_shared<c_PreLoadedSystemClass>(); }
+
     String Name;
     int Seed = 0;
     String Description;
@@ -59,6 +63,8 @@ public:
 // One system shown in the galaxy view, generated or copied from the map.
 class c_StarSystemClass {
 public:
+    static std::shared_ptr<c_StarSystemClass> m_new() { return std::make_shared<c_StarSystemClass>(); }
+
     String Name;
     int Seed = 0;
     int GalaxyX = 0;
@@ -77,6 +83,8 @@ public:
 
 class c_GalaxyClass {
 public:
+    static std::shared_ptr<c_GalaxyClass> m_new() { return std::make_shared<c_GalaxyClass>(); }
+
     std::shared_ptr<List<c_PreLoadedSystemClass>> PreLoadedSystem = std::make_shared<List<c_PreLoadedSystemClass>>();
     std::shared_ptr<List<c_StarSystemClass>> SystemList = std::make_shared<List<c_StarSystemClass>>();
 

@@ -257,7 +257,7 @@ void RenderSystemObjects(c_FrameworkClass& fw, int px, int py, float zoom) {
     for (const StarSystemDataPtr& entry : *bb_Zenthar_System_StarSystemList) {
         if (!entry) continue;
         const c_StarSystemData& object = *entry;
-        if (!bb_Zenthar_Variables_InWindow(px, py, object.X, object.Y)) continue;
+        if (!bb_Zenthar_Graphics_InWindow(px, py, object.X, object.Y)) continue;
         const int x = WrapSub(px, object.X);
         const int y = WrapSub(py, object.Y);
         switch (object.SystemType) {
@@ -299,6 +299,7 @@ String LockText() {
 }
 
 void RenderPointer(c_FrameworkClass& fw) {
+    DrawsOwnPointer();
     const float x = MouseX();
     const float y = MouseY();
     switch (bb_Zenthar_Variables_PointerMode) {
@@ -362,4 +363,16 @@ void c_Graphics::m_Render(int, int, float) {
     if (fw.Platform->p_Check2() == 1) fw.Touch->p_Render2();
 
     RenderPointer(fw);
+}
+
+namespace {
+
+constexpr int kWindowHalfSize = 25000;
+
+}  // namespace
+
+bool bb_Zenthar_Graphics_InWindow(int centreX, int centreY, int x, int y) {
+    // The bounds wrap like every Int.
+    return WrapSub(centreX, kWindowHalfSize) < x && x < WrapAdd(centreX, kWindowHalfSize) &&
+           WrapSub(centreY, kWindowHalfSize) < y && y < WrapAdd(centreY, kWindowHalfSize);
 }

@@ -65,3 +65,7 @@ void bb_Zenthar_Graphics_InitImageGlobals();
 // scene and the point the backdrop is centred on in any window.
 float bb_Zenthar_Graphics_CentreX();
 float bb_Zenthar_Graphics_CentreY();
+
+// Whether (x, y) lies strictly inside the 25000-unit square around
+// (centreX, centreY): the window in which the scene draws and bullets move.
+bool bb_Zenthar_Graphics_InWindow(int centreX, int centreY, int x, int y);

@@ -1,6 +1,8 @@
 // The title menu: main page, options, instructions and scrolling credits.
 #pragma once
 
+#include <memory>
+
 #include "host/Array.h"
 #include "host/String.h"
 
@@ -24,6 +26,8 @@ extern Array<String> bb_Zenthar_Menus_CreditText;
 
 class c_MenuSystem {
 public:
+    static std::shared_ptr<c_MenuSystem> m_new() { return std::make_shared<c_MenuSystem>(); }
+
     static void m_SetupMenu(int menu);
     static void m_SetupCredits();
     static void m_CheckInput();

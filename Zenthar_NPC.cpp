@@ -1,5 +1,6 @@
 #include "Zenthar_NPC.h"
 
+#include "Zenthar.h"
 #include "Zenthar_Decals.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_System.h"
@@ -56,12 +57,12 @@ void UpdateHostile(c_NPCDataClass& ship) {
         ship.TargetY = victim->Y;
     }
 
-    const float dist = bb_Zenthar_Variables_Distance(ship.X, ship.Y, ship.TargetX, ship.TargetY);
+    const float dist = bb_Zenthar_Distance(ship.X, ship.Y, ship.TargetX, ship.TargetY);
     if (ship.AttackRun) {
         const float heading =
             c_MathClass::m_FindAngle(static_cast<float>(ship.TargetX), static_cast<float>(ship.TargetY),
                                      static_cast<float>(ship.X), static_cast<float>(ship.Y));
-        bb_Zenthar_Variables_TurnToward(ship.Angle, c_MathClass::m_AngleDistance(ship.Angle, heading), heading,
+        bb_Zenthar_TurnToward(ship.Angle, c_MathClass::m_AngleDistance(ship.Angle, heading), heading,
                                         ship.TurnArc);
 
         if (dist < kFiringRange && ship.CurrentReloadSpeed <= 0) {
@@ -128,7 +129,7 @@ void ChooseVictim(c_NPCDataClass& ship) {
 
 bool c_NPCClass::m_AddNPC(int AType, int ARace, int X, int Y, int ASeed, const String& Name, const String& ShID,
                           int /*ABounty*/, bool MISSION) {
-    auto ship = std::make_shared<c_NPCDataClass>();
+    auto ship = c_NPCDataClass::m_new();
     if (bb_Zenthar_NPC_NPCCount >= bb_Zenthar_NPC_NPCCountMaximum && !MISSION) return false;
 
     c_NPCDataClass& s = *ship;
@@ -193,7 +194,7 @@ void c_NPCClass::m_Update() {
     for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
         c_NPCDataClass& ship = *entry;
         bool removeMe =
-            bb_Zenthar_Variables_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
+            bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
             !ship.MissionItem;
 
         if (ship.Hostile)
@@ -201,7 +202,7 @@ void c_NPCClass::m_Update() {
         else
             ChooseVictim(ship);
 
-        bb_Zenthar_Variables_Move(ship.X, ship.Y, ship.XInc, ship.YInc, ship.Angle, ship.Speed);
+        bb_Zenthar_Move(ship.X, ship.Y, ship.XInc, ship.YInc, ship.Angle, ship.Speed);
 
         if (ship.TargetType == -1) {
             Generate(3);
@@ -234,7 +235,7 @@ void c_NPCClass::m_Render() {
     const int px = bb_Zenthar_Variables_PlayerX, py = bb_Zenthar_Variables_PlayerY;
     for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
         const c_NPCDataClass& ship = *entry;
-        if (!bb_Zenthar_Variables_InWindow(px, py, ship.X, ship.Y)) continue;
+        if (!bb_Zenthar_Graphics_InWindow(px, py, ship.X, ship.Y)) continue;
         fw.p_ChangeRotation(ship.Angle);
         c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, WrapSub(px, ship.X), WrapSub(py, ship.Y),
                                             bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f, 0);

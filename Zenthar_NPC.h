@@ -13,6 +13,8 @@ enum NPCBrains { BrainTrader = 0, BrainHunter = 1, BrainPolice = 2, BrainPirate 
 
 class c_NPCDataClass {
 public:
+    static std::shared_ptr<c_NPCDataClass> m_new() { return std::make_shared<c_NPCDataClass>(); }
+
     int ID = 0;
     String ShipID;
     int Race = 0;
@@ -50,6 +52,8 @@ using NPCDataPtr = std::shared_ptr<c_NPCDataClass>;
 
 class c_NPCClass {
 public:
+    static std::shared_ptr<c_NPCClass> m_new() { return std::make_shared<c_NPCClass>(); }
+
     static bool m_AddNPC(int AType, int ARace, int X, int Y, int ASeed, const String& Name, const String& ShID,
                          int ABounty, bool MISSION);
     // Count < 0: the ship with this ID; otherwise the ship at list position

@@ -10,6 +10,8 @@ extern bool bb_Zenthar_Options_OptionsLoaded;
 
 class c_OptionClass {
 public:
+    static std::shared_ptr<c_OptionClass> m_new() { return std::make_shared<c_OptionClass>(); }
+
     static void m_LoadOptions();
     static void m_SetNewValues(int width, int height, bool full);
     static void m_SaveOptions();

@@ -4,7 +4,7 @@ std::shared_ptr<c_StockMarketClass> bb_Zenthar_Stockmarket_StockMarket;
 
 int c_StockMarketClass::p_AddItem(const String& Name, float BasePrice, const String& Size, bool Illegal,
                                   const String& Special, bool Hidden) {
-    auto item = std::make_shared<c_StockmarketItemClass>();
+    auto item = c_StockmarketItemClass::m_new();
     item->Name = Name;
     item->BasePrice = BasePrice;
     item->Size = Size;

@@ -8,6 +8,8 @@
 
 class c_StockmarketItemClass {
 public:
+    static std::shared_ptr<c_StockmarketItemClass> m_new() { return std::make_shared<c_StockmarketItemClass>(); }
+
     String Name;
     float BasePrice = 0.0f;
     String Size;
@@ -18,6 +20,8 @@ public:
 
 class c_StockMarketClass {
 public:
+    static std::shared_ptr<c_StockMarketClass> m_new() { return std::make_shared<c_StockMarketClass>(); }
+
     List<c_StockmarketItemClass> ItemList;
 
     int p_AddItem(const String& Name, float BasePrice, const String& Size, bool Illegal, const String& Special,

@@ -132,7 +132,7 @@ private:
 
     void Open(int systemType) {
         mode_ = ObjectBlock;
-        current_ = std::make_shared<c_StarSystemData>();
+        current_ = c_StarSystemData::m_new();
         current_->Name = "Unknown";
         current_->SystemType = systemType;
         current_->PopulationType = "None";
@@ -221,7 +221,7 @@ private:
     int mode_ = OutsideBlock;
     // Before the first opener this record is in no list; a stray closer
     // appends it as it is.
-    StarSystemDataPtr current_ = std::make_shared<c_StarSystemData>();
+    StarSystemDataPtr current_ = c_StarSystemData::m_new();
 };
 
 }  // namespace
@@ -252,7 +252,7 @@ int c_Loader::m_AddSystemItem(const String& LSDString, const String& name, const
                               const String& Spec, float Damage, const String& DamageType, float Angle,
                               bool Useable) {
     Print("ASI:Adding: " + LSDString + " / " + name + " / " + orbit + " / " + String(Au));
-    auto object = std::make_shared<c_StarSystemData>();
+    auto object = c_StarSystemData::m_new();
     object->Name = name;
     object->SystemType = SystemTypeOfTag(LSDString);
     object->Orbitting = orbit;

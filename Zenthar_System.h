@@ -13,6 +13,8 @@ enum SystemTypes { SystemSun = 0, SystemPlanet = 1, SystemGate = 2, SystemStatio
 
 class c_StarSystemData {
 public:
+    static std::shared_ptr<c_StarSystemData> m_new() { return std::make_shared<c_StarSystemData>(); }
+
     String Name;
     int SystemType = 0;
     String Orbitting;

@@ -55,24 +55,3 @@ extern int bb_Zenthar_Variables_PlayerBounty;
 extern float bb_Zenthar_Variables_PlayerHealth;
 extern float bb_Zenthar_Variables_PlayerMaximumHealth;
 extern Array<int> bb_Zenthar_Variables_PlayerCargoQuantity;
-
-// The motion rule of every body (the player, ships, bullets): heading `angle`
-// moves by sin on x and cos on y; fractions gather in the accumulators and
-// carry into the whole-unit position, truncated, once past one unit.
-void bb_Zenthar_Variables_Move(int& x, int& y, float& subX, float& subY, float angle, float speed);
-// Turns `angle` by at most `step` degrees toward `target`, `turnLeft` being
-// the signed short turn still to make; a smaller turn settles on the target.
-void bb_Zenthar_Variables_TurnToward(float& angle, float turnLeft, float target, float step);
-// Plane distance between two world points.
-float bb_Zenthar_Variables_Distance(int x1, int y1, int x2, int y2);
-// Whether (x, y) lies strictly inside the 25000-unit square around
-// (centreX, centreY): the window in which the scene draws and bullets move.
-bool bb_Zenthar_Variables_InWindow(int centreX, int centreY, int x, int y);
-
-// The player's start of play: zoom 1, at the origin, heading 0, turn arc 1,
-// at rest with a cruise maximum of 25, weapon ready.
-void bb_Zenthar_Variables_SetPlayerDefaults();
-
-// Assigns the player and view globals their start values (before the
-// criminal record is made).
-void bb_Zenthar_Variables_InitPlayerGlobals();

@@ -1,5 +1,6 @@
 #include "Zenthar_Weapons.h"
 
+#include "Zenthar.h"
 #include "Zenthar_Criminal.h"
 #include "Zenthar_Decals.h"
 #include "Zenthar_Graphics.h"
@@ -34,7 +35,7 @@ float AngerThreshold(int brain) {
 }  // namespace
 
 void c_WeaponClass::p_FireBullet(int Shooter, int X, int Y, float Angle, int Type, int Power, float Speed) {
-    auto bullet = std::make_shared<c_BulletClass>();
+    auto bullet = c_BulletClass::m_new();
     bullet->ShooterID = Shooter;
     bullet->X = X;
     bullet->Y = Y;
@@ -60,15 +61,15 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         bool removeIt = false;
 
         // Out of the window a bullet waits, unmoved and unaged.
-        if (!bb_Zenthar_Variables_InWindow(x, y, bullet.X, bullet.Y)) continue;
+        if (!bb_Zenthar_Graphics_InWindow(x, y, bullet.X, bullet.Y)) continue;
 
-        bb_Zenthar_Variables_Move(bullet.X, bullet.Y, bullet.XInc, bullet.YInc, bullet.Angle, bullet.Speed);
+        bb_Zenthar_Move(bullet.X, bullet.Y, bullet.XInc, bullet.YInc, bullet.Angle, bullet.Speed);
 
         // One bullet hits every ship within range of it in this frame.
         for (const NPCDataPtr& shipEntry : *bb_Zenthar_NPC_NPCList) {
             c_NPCDataClass& ship = *shipEntry;
             if (ship.ID == bullet.ShooterID) continue;
-            if (!(bb_Zenthar_Variables_Distance(bullet.X, bullet.Y, ship.X, ship.Y) < kHitRange)) continue;
+            if (!(bb_Zenthar_Distance(bullet.X, bullet.Y, ship.X, ship.Y) < kHitRange)) continue;
 
             ship.Damage -= static_cast<float>(bullet.Power);
             if (ship.Bounty < 1) addBounty = WrapAdd(addBounty, kHitBounty);
@@ -99,7 +100,7 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         }
 
         if (!removeIt && bullet.ShooterID != 0 &&
-            bb_Zenthar_Variables_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
+            bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
             bb_Zenthar_Variables_PlayerHealth -= static_cast<float>(bullet.Power);
             removeIt = true;
         }

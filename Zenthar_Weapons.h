@@ -8,6 +8,8 @@
 
 class c_BulletClass {
 public:
+    static std::shared_ptr<c_BulletClass> m_new() { return std::make_shared<c_BulletClass>(); }
+
     int ShooterID = 0;  // 0 the player, otherwise the NPC ship's ID
     int X = 0;
     int Y = 0;
@@ -24,6 +26,8 @@ using BulletPtr = std::shared_ptr<c_BulletClass>;
 
 class c_WeaponClass {
 public:
+    static std::shared_ptr<c_WeaponClass> m_new() { return std::make_shared<c_WeaponClass>(); }
+
     List<c_BulletClass> BulletList;
 
     void p_FireBullet(int Shooter, int X, int Y, float Angle, int Type, int Power, float Speed);

@@ -50,7 +50,7 @@ void BM_FlightUpdateAndFrame(benchmark::State& state) {
             support::MakeStandInImages();
             support::MakeStandInFont();
         }
-        bb_Zenthar_Variables_SetPlayerDefaults();
+        bb_Zenthar_SetPlayerDefaults();
         c_Loader::m_ParseSystemData(SourceFileCodes("assets/Mapping/Aradis.txt"));
         c_Loader::m_PlacePlayer(0, "Freeport 1");
         c_ZentharGUIClass::m_Initialise();

@@ -1,12 +1,16 @@
 // Design-to-device scaling, the current device size and the display modes.
 #pragma once
 
+#include <memory>
+
 #include "host/App.h"
 #include "host/Array.h"
 #include "host/String.h"
 
 class c_DisplayClass {
 public:
+    static std::shared_ptr<c_DisplayClass> m_new() { return std::make_shared<c_DisplayClass>(); }
+
     float DesignScaleX = 0.0f;
     float DesignScaleY = 0.0f;
     float PixelScaleX = 1.0f;

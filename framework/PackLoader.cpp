@@ -59,7 +59,7 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
     bool found = false;
     for (int item = 0; item < ItemCount; ++item) {
         if (bytesLeft() < 16) PackDamaged(files, packfile);
-        auto entry = std::make_shared<c_PackItemsClass>();
+        auto entry = c_PackItemsClass::m_new();
         entry->Width = files.p_UseInt(0);
         entry->Height = files.p_UseInt(0);
         entry->DataLength = files.p_UseInt(0);
@@ -114,7 +114,7 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
         }
         files.p_CloseFile();
 
-        auto result = std::make_shared<c_PackFileClass>();
+        auto result = c_PackFileClass::m_new();
         if (asImage) {
             result->Image = CreateImage(entry->Width, entry->Height, 1, Image::DefaultFlags);
             result->Image->WritePixels(Data, 0, 0, entry->Width, entry->Height, 0, 0);

@@ -33,12 +33,16 @@ bool PackIsImageName(const String& name);
 
 class c_PackFileClass {
 public:
+    static std::shared_ptr<c_PackFileClass> m_new() { return std::make_shared<c_PackFileClass>(); }
+
     Array<int> Data;
     ImagePtr Image;
 };
 
 class c_PackItemsClass {
 public:
+    static std::shared_ptr<c_PackItemsClass> m_new() { return std::make_shared<c_PackItemsClass>(); }
+
     int Width = 0;
     int Height = 0;
     int DataLength = 0;
@@ -48,6 +52,8 @@ public:
 
 class c_PackerLoaderClass {
 public:
+    static std::shared_ptr<c_PackerLoaderClass> m_new() { return std::make_shared<c_PackerLoaderClass>(); }
+
     int Version = 0;
     int ItemCount = 0;
     int DataWidth = 0;

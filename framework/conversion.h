@@ -1,6 +1,8 @@
 // Small string helpers and the point-in-ellipse test.
 #pragma once
 
+#include <memory>
+
 #include <functional>
 
 #include "host/Array.h"
@@ -8,6 +10,8 @@
 
 class c_ConvertClass {
 public:
+    static std::shared_ptr<c_ConvertClass> m_new() { return std::make_shared<c_ConvertClass>(); }
+
     static String m_Left(const String& str, int n);
     static String m_Mid(const String& str, int pos, int size);
     static String m_Chr(int value);

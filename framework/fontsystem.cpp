@@ -22,7 +22,7 @@ String DefaultTable() {
 
 c_KorvelFontClass::c_KorvelFontClass() : FontString(DefaultTable()) {}
 
-std::shared_ptr<c_KorvelFontClass> c_KorvelFontClass::m_CreateFont() { return std::make_shared<c_KorvelFontClass>(); }
+std::shared_ptr<c_KorvelFontClass> c_KorvelFontClass::m_CreateFont() { return c_KorvelFontClass::m_new(); }
 
 void c_KorvelFontClass::p_LoadFont(const String& filename, int width, int height, int count, const String& pack,
                                    int key) {

@@ -8,6 +8,8 @@
 
 class c_KorvelFontClass {
 public:
+    static std::shared_ptr<c_KorvelFontClass> m_new() { return std::make_shared<c_KorvelFontClass>(); }
+
     String FontString;
     ImagePtr FontImage;
     int FontWidth = 0;

@@ -18,23 +18,25 @@
 
 class c_FrameworkClass {
 public:
+    static std::shared_ptr<c_FrameworkClass> m_new() { return std::make_shared<c_FrameworkClass>(); }
+
     // Built in this order: generator, display, pack loader, file handle,
     // converter, font, touch, maths, platform.
-    std::shared_ptr<c_RNDGenerator> Random = std::make_shared<c_RNDGenerator>();
+    std::shared_ptr<c_RNDGenerator> Random = c_RNDGenerator::m_new();
     float DrawRotation = 0.0f;
     float DrawScaleX = 0.0f;
     float DrawScaleY = 0.0f;
     float DrawAlpha = 0.0f;
-    std::shared_ptr<c_DisplayClass> Display = std::make_shared<c_DisplayClass>();
+    std::shared_ptr<c_DisplayClass> Display = c_DisplayClass::m_new();
     float DisplayWidth = 0.0f;
     float DisplayHeight = 0.0f;
-    std::shared_ptr<c_PackerLoaderClass> PackSystem = std::make_shared<c_PackerLoaderClass>();
-    std::shared_ptr<c_FileHandlerClass> FileSystem = std::make_shared<c_FileHandlerClass>();
-    std::shared_ptr<c_ConvertClass> Convert = std::make_shared<c_ConvertClass>();
-    std::shared_ptr<c_KorvelFontClass> Font = std::make_shared<c_KorvelFontClass>();
-    std::shared_ptr<c_TouchClass> Touch = std::make_shared<c_TouchClass>();
-    std::shared_ptr<c_MathClass> Math = std::make_shared<c_MathClass>();
-    std::shared_ptr<c_PlatformClass> Platform = std::make_shared<c_PlatformClass>();
+    std::shared_ptr<c_PackerLoaderClass> PackSystem = c_PackerLoaderClass::m_new();
+    std::shared_ptr<c_FileHandlerClass> FileSystem = c_FileHandlerClass::m_new();
+    std::shared_ptr<c_ConvertClass> Convert = c_ConvertClass::m_new();
+    std::shared_ptr<c_KorvelFontClass> Font = c_KorvelFontClass::m_new();
+    std::shared_ptr<c_TouchClass> Touch = c_TouchClass::m_new();
+    std::shared_ptr<c_MathClass> Math = c_MathClass::m_new();
+    std::shared_ptr<c_PlatformClass> Platform = c_PlatformClass::m_new();
 
     bool p_Startup(float Width, float Height);
     void p_ChangeResolution(float Width, float Height);

@@ -2,6 +2,8 @@
 // a guarded percentage.
 #pragma once
 
+#include <memory>
+
 extern float bb_math_Intersection_AB;
 extern float bb_math_Intersection_CD;
 extern float bb_math_Intersection_X;
@@ -9,6 +11,8 @@ extern float bb_math_Intersection_Y;
 
 class c_MathClass {
 public:
+    static std::shared_ptr<c_MathClass> m_new() { return std::make_shared<c_MathClass>(); }
+
     static float m_Distance(float x, float y, float z, float x2, float y2, float z2);
     static float m_AngleDistance(float a1, float a2);
     static float m_FindAngle(float x1, float y1, float x2, float y2);

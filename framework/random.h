@@ -2,8 +2,12 @@
 // routine of the game (packs, systems, sectors, names, stations, NPCs).
 #pragma once
 
+#include <memory>
+
 class c_RNDGenerator {
 public:
+    static std::shared_ptr<c_RNDGenerator> m_new() { return std::make_shared<c_RNDGenerator>(); }
+
     int iScanUp = 1;
     int iSeed = 0;
     int iValue = 0;

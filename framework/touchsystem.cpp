@@ -24,7 +24,7 @@ void c_TouchClass::p_Reset() {
 
 void c_TouchClass::p_AddButton(const String& ID, const ImagePtr& Piccy, float X, float Y, float Width, float Height,
                                int Frame, float ScaleX, float ScaleY, bool Scaled) {
-    auto b = std::make_shared<c_TouchData>();
+    auto b = c_TouchData::m_new();
     b->ID = ID.ToUpper();
     b->X = X;
     b->Y = Y;
@@ -54,7 +54,7 @@ void c_TouchClass::p_CheckTouches() {
             if (!AddUnknownTouches) continue;
             id = "UNKNOWN";
         }
-        auto e = std::make_shared<c_TouchEventClass>();
+        auto e = c_TouchEventClass::m_new();
         e->ID = id;
         e->X = FloatToInt(x);
         e->Y = FloatToInt(y);

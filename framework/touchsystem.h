@@ -9,6 +9,8 @@
 
 class c_TouchData {
 public:
+    static std::shared_ptr<c_TouchData> m_new() { return std::make_shared<c_TouchData>(); }
+
     String ID;
     float X = 0.0f;
     float Y = 0.0f;
@@ -23,6 +25,8 @@ public:
 
 class c_TouchEventClass {
 public:
+    static std::shared_ptr<c_TouchEventClass> m_new() { return std::make_shared<c_TouchEventClass>(); }
+
     String ID;
     int X = 0;
     int Y = 0;
@@ -30,6 +34,8 @@ public:
 
 class c_TouchClass {
 public:
+    static std::shared_ptr<c_TouchClass> m_new() { return std::make_shared<c_TouchClass>(); }
+
     List<c_TouchData> TouchList;
     List<c_TouchEventClass> TouchEventList;
     bool AddUnknownTouches = false;

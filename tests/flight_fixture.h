@@ -71,7 +71,7 @@ inline std::vector<host::DrawCall> CallsOf(const ImagePtr& image) {
 }
 
 inline StarSystemDataPtr AddObject(int systemType, int x, int y, float size = 1.0f) {
-    auto object = std::make_shared<c_StarSystemData>();
+    auto object = c_StarSystemData::m_new();
     object->SystemType = systemType;
     object->X = x;
     object->Y = y;
@@ -92,7 +92,7 @@ protected:
         testing::internal::CaptureStdout();
         bb_framework_Framework->p_Startup(640.0f, 480.0f);
         testing::internal::GetCapturedStdout();
-        bb_Zenthar_Variables_SetPlayerDefaults();
+        bb_Zenthar_SetPlayerDefaults();
         c_ZentharGUIClass::m_Initialise();
         MakeStandInImages();
         MakeStandInFont();

@@ -21,7 +21,7 @@ protected:
         host::SetDevice(nullptr);
         host::ResetInput();
         host::BeginFrame();
-        bb_framework_Framework = std::make_shared<c_FrameworkClass>();
+        bb_framework_Framework = c_FrameworkClass::m_new();
         host::Recorder().calls.clear();
     }
     void TearDown() override {

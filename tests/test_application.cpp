@@ -54,7 +54,7 @@ TEST(StartValues, EveryGlobalStartsAtItsValueAndBbInitResetsThem) {
         // Disturb a few, for the second pass to find them reset.
         bb_Zenthar_Variables_GameMode = 2;
         bb_Zenthar_Menus_LineOffset = 3;
-        bb_Zenthar_System_StarSystemList->AddLast(std::make_shared<c_StarSystemData>());
+        bb_Zenthar_System_StarSystemList->AddLast(c_StarSystemData::m_new());
         Rnd();
     }
 }

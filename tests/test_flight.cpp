@@ -315,7 +315,7 @@ TEST_F(Flight, SteeringFollowsThePointerInDevicePixels) {
 TEST_F(Flight, TouchButtonsStandBesideTheKeysOnATouchPlatform) {
     c_TouchClass& touch = *bb_framework_Framework->Touch;
     auto event = [&](const char* id, int x = 0, int y = 0) {
-        auto e = std::make_shared<c_TouchEventClass>();
+        auto e = c_TouchEventClass::m_new();
         e->ID = id;
         e->X = x;
         e->Y = y;

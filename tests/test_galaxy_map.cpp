@@ -27,7 +27,7 @@ std::string Block(const std::string& body) { return "<SYSTEM>\n" + body + "</SYS
 std::shared_ptr<c_PreLoadedSystemClass> Only() {
     auto systems = PreLoaded();
     EXPECT_EQ(systems.size(), 1u);
-    return systems.empty() ? std::make_shared<c_PreLoadedSystemClass>() : systems[0];
+    return systems.empty() ? c_PreLoadedSystemClass::m_new() : systems[0];
 }
 
 struct MapCase {

@@ -180,7 +180,7 @@ TEST_F(GalaxySectors, AnEmptySectorHoldsOnlyItsPreLoadedSystems) {
 }
 
 TEST_F(GalaxySectors, ABlockIsTheNineSectorsRowByRow) {
-    Galaxy().SystemList->AddLast(std::make_shared<c_StarSystemClass>());
+    Galaxy().SystemList->AddLast(c_StarSystemClass::m_new());
     Galaxy().p_GenerateBlock(4, -2);
     const auto block = Describe(Systems());
 

@@ -92,7 +92,7 @@ protected:
     // A system of sector (gx, gy) at (sx, sy) inside it.
     static std::shared_ptr<c_StarSystemClass> AddSystem(const char* name, int gx, int gy, int sx, int sy,
                                                         int primary = 0) {
-        auto s = std::make_shared<c_StarSystemClass>();
+        auto s = c_StarSystemClass::m_new();
         s->Name = name;
         s->GalaxyX = gx;
         s->GalaxyY = gy;
@@ -339,7 +339,7 @@ protected:
     void SetUp() override {
         GalaxyView::SetUp();
         host::ResetApp();
-        app_ = std::make_unique<c_MainClass>();
+        app_ = c_MainClass::m_new();
         bb_Zenthar_Variables_GameMode = ModeGalaxyView;
     }
     void TearDown() override {
@@ -347,7 +347,7 @@ protected:
         host::ResetApp();
         GalaxyView::TearDown();
     }
-    std::unique_ptr<c_MainClass> app_;
+    std::shared_ptr<c_MainClass> app_;
 };
 
 TEST_F(GalaxyMode, ArrowKeysScrollAndF1ReturnsToFlight) {

@@ -185,7 +185,9 @@ TEST_F(Menu, EveryPageDrawsBackingLogoAndNotice) {
     bb_Zenthar_Graphics_BrascoLogo = CreateImage(10, 10);
     for (const int page : {PageMain, PageOptions, PageInstructions, PageCredits, PageStartRequested}) {
         c_MenuSystem::m_SetupMenu(page);
+        host::TakeOwnPointer();
         const auto glyphs = RenderGlyphs();
+        EXPECT_FALSE(host::TakeOwnPointer()) << page;  // the system's cursor stays
         const auto& calls = host::Recorder().calls;
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.front().image, bb_Zenthar_Graphics_Backing.get()) << page;
@@ -457,7 +459,7 @@ protected:
     }
 
     std::vector<std::string> Create() {
-        app_ = std::make_unique<c_MainClass>();
+        app_ = c_MainClass::m_new();
         testing::internal::CaptureStdout();
         app_->p_OnCreate();
         std::vector<std::string> lines;
@@ -471,7 +473,7 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::unique_ptr<c_MainClass> app_;
+    std::shared_ptr<c_MainClass> app_;
 };
 
 TEST_F(StartUp, AStoredModeIsAppliedBeforeTheMenu) {

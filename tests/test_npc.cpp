@@ -18,7 +18,7 @@ protected:
         ship->AttackRun = true;
     }
     static StarSystemDataPtr AddObject(const char* name, int systemType, int x, int y) {
-        auto object = std::make_shared<c_StarSystemData>();
+        auto object = c_StarSystemData::m_new();
         object->Name = name;
         object->SystemType = systemType;
         object->X = x;

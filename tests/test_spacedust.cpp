@@ -47,7 +47,7 @@ struct ZoneSpec {
 };
 
 StarSystemDataPtr AddObject(const ZoneSpec& z) {
-    auto object = std::make_shared<c_StarSystemData>();
+    auto object = c_StarSystemData::m_new();
     object->SystemType = z.systemType;
     object->Type = z.type;
     object->X = z.x;
@@ -469,7 +469,7 @@ TEST(SpaceDustStartUp, OnCreateFillsTheDust) {
     host::ResetApp();
     host::Headless() = host::HeadlessDevice();
 
-    auto app = std::make_unique<c_MainClass>();
+    auto app = c_MainClass::m_new();
     testing::internal::CaptureStdout();
     app->p_OnCreate();
     testing::internal::GetCapturedStdout();

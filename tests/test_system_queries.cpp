@@ -14,7 +14,7 @@ class SystemQueries : public SystemTest {
 protected:
     static StarSystemDataPtr Add(const char* name, int systemType, int type = 0, bool useable = true, int x = 0,
                                  int y = 0) {
-        auto object = std::make_shared<c_StarSystemData>();
+        auto object = c_StarSystemData::m_new();
         object->Name = name;
         object->SystemType = systemType;
         object->Type = type;

@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     host::SetFatalHook([](const String& message) { throw FatalError(message.ToUtf8()); });
     // The reader reports every step on the console; keep it off the fuzzer's.
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
-    bb_framework_Framework = std::make_shared<c_FrameworkClass>();
+    bb_framework_Framework = c_FrameworkClass::m_new();
     return 0;
 }
 
