@@ -35,8 +35,10 @@ steady() {
 }
 layout_is() { setxkbmap -query | grep -qE "^layout: +$1\$"; }
 
-setxkbmap us && layout_is us || fail "could not set the US layout"
 start_game "$exe" "$artifacts/layout.stdout" "$artifacts/layout.stderr"
+# Set while the game runs: the X server goes back to its own keymap when its
+# last client leaves.
+setxkbmap us && layout_is us || fail "could not set the US layout"
 shot layout-menu || fail "no screenshot"
 click_until 320 180 shows layout-start differs layout-menu 100000  # Start game
 move_pointer 600 440
@@ -55,10 +57,11 @@ zoom_out us "with the US layout"
 
 setxkbmap fr && layout_is fr || fail "could not set the French layout"
 zoom_out fr "with the French layout"
-# Zoomed out again, then w and x held together: x alone brings back the full
-# size only when w does not zoom out.
+# Zoomed out again, then w and x held together: were w to zoom out, every
+# update would undo the zoom in, so the full size comes back only when w
+# does not.
 xdotool key z
-within 10 middle_is layout-fr-z differs layout-full || fail "z did not zoom out with the French layout"
+within 10 middle_is layout-fr-again-z differs layout-full || fail "z did not zoom out with the French layout"
 xdotool keydown w
 xdotool keydown x
 within 10 middle_is layout-fr-wx same layout-full || fail "w zoomed out with the French layout"
