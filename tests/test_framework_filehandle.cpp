@@ -198,12 +198,8 @@ TEST_F(FileHandle, FileExistsVerdicts) {
 
 TEST_F(FileHandle, MissingFileOpenedForReadingIsFatal) {
     const std::string path = "brasco://data/missing.dat";
-    EXPECT_EXIT(
-        {
-            testing::internal::CaptureStdout();
-            fh.p_OpenFile("missing.dat", false, true);
-        },
-        testing::ExitedWithCode(255), "Brasco Runtime Error : Error opening file brasco://data/missing\\.dat");
+    EXPECT_EXIT(fh.p_OpenFile("missing.dat", false, true), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error opening file brasco://data/missing\\.dat");
 
     // The console line that comes before the fatal error, even with an
     // earlier stream still held.
