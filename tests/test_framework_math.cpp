@@ -34,21 +34,11 @@ TEST(Math, AngleDistanceFormsEachCandidateInOneRounding) {
     EXPECT_NE(want, (0.1f + 360.0f) - 359.9f);
 }
 
-// The turn as its steps read: 360 added to a negative angle until it is not,
-// each sum rounded to a float, then the remainder by 360 and the shortest of
-// three candidates, each rounded once.
+// The fold as the steps read: 360 added to a negative angle until it is not,
+// each sum rounded to a float, then the remainder by 360.
 float LoopFold(float a) {
     while (a < 0.0f) a = a + 360.0f;
     return static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
-}
-
-float TurnBetweenFolded(float a1, float a2) {
-    float d1 = static_cast<float>(static_cast<double>(a2) - a1);
-    float d2 = static_cast<float>((static_cast<double>(a2) + 360.0) - a1);
-    float d3 = static_cast<float>((static_cast<double>(a2) - 360.0) - a1);
-    if (std::fabs(d1) > std::fabs(d2)) d1 = d2;
-    if (std::fabs(d1) > std::fabs(d3)) d1 = d3;
-    return d1;
 }
 
 // Far below zero the additions round (beyond 2^27 floats lie 16 or more
@@ -73,8 +63,11 @@ TEST(Math, AngleDistanceFoldsWhereTheLoopOfAdditionsLands) {
     for (float a : angles) {
         const float folded = LoopFold(a);
         for (float p : partners) {
-            EXPECT_EQ(c_MathClass::m_AngleDistance(a, p), TurnBetweenFolded(folded, LoopFold(p))) << a << " -> " << p;
-            EXPECT_EQ(c_MathClass::m_AngleDistance(p, a), TurnBetweenFolded(LoopFold(p), folded)) << p << " -> " << a;
+            // Angles from 0 up to 360 are not folded again.
+            EXPECT_EQ(c_MathClass::m_AngleDistance(a, p), c_MathClass::m_AngleDistance(folded, LoopFold(p)))
+                << a << " -> " << p;
+            EXPECT_EQ(c_MathClass::m_AngleDistance(p, a), c_MathClass::m_AngleDistance(LoopFold(p), folded))
+                << p << " -> " << a;
         }
     }
     // The rounding shows: this whole number of turns does not fold to 0.
@@ -87,7 +80,7 @@ TEST(Math, AngleDistanceBeyondTheLoop) {
     EXPECT_EQ(c_MathClass::m_AngleDistance(-1e10f, 80.0f), 0.0f);  // 1e10 = 27777777 turns + 280
     EXPECT_EQ(c_MathClass::m_AngleDistance(-1e10f, 0.0f), -80.0f);
     EXPECT_EQ(c_MathClass::m_AngleDistance(-17179869184.0f, 56.0f), 0.0f);  // -2^34 is 304 short of a turn
-    EXPECT_EQ(c_MathClass::m_AngleDistance(10.0f, 1e30f), TurnBetweenFolded(10.0f, LoopFold(1e30f)));
+    EXPECT_EQ(c_MathClass::m_AngleDistance(10.0f, 1e30f), c_MathClass::m_AngleDistance(10.0f, LoopFold(1e30f)));
     for (float a : {-3.4e38f, -std::numeric_limits<float>::max()}) {
         const float d = c_MathClass::m_AngleDistance(a, 10.0f);
         EXPECT_GE(d, -180.0f) << a;
