@@ -299,6 +299,7 @@ String LockText() {
 }
 
 void RenderPointer(c_FrameworkClass& fw) {
+    DrawsOwnPointer();
     const float x = MouseX();
     const float y = MouseY();
     switch (bb_Zenthar_Variables_PointerMode) {

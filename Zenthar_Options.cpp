@@ -1,5 +1,7 @@
 #include "Zenthar_Options.h"
 
+#include <cstring>
+
 #include "framework/framework.h"
 #include "host/Runtime.h"
 
@@ -44,10 +46,14 @@ void c_OptionClass::m_SetNewValues(int width, int height, bool full) {
 
 void c_OptionClass::m_SaveOptions() {
     auto& file = *bb_framework_Framework->FileSystem;
-    file.p_OpenFile(kOptionsFile, true, true);
+    // Written beside the old file and renamed over it: a kill, a full disk or
+    // a failed write leaves the old settings whole, never an empty file.
+    file.p_OpenReplacement(kOptionsFile, true);
     if (!file.p_IsOpen()) return;
     file.p_UseInt(bb_Zenthar_Options_VideoWidth);
     file.p_UseInt(bb_Zenthar_Options_VideoHeight);
     file.p_UseBool(bb_Zenthar_Options_VideoFullScreen);
-    file.p_CloseFile();
+    // The mode stays applied for this run either way; only keeping it failed.
+    if (const int error = file.p_ReplaceFile(); error != 0)
+        Print("Could not save " + file.p_LongFilename(kOptionsFile, true) + ": " + std::strerror(error));
 }

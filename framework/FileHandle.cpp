@@ -1,7 +1,15 @@
 #include "framework/FileHandle.h"
 
+#include <cerrno>
+
 #include "framework/conversion.h"
 #include "host/Runtime.h"
+
+namespace {
+// The new file of a replacement lies beside the one it replaces, so the
+// rename never crosses file systems.
+String ReplacementPath(const String& path) { return path + ".new"; }
+}  // namespace
 
 String c_FileHandlerClass::p_LongFilename(const String& filename, bool /*internal*/) {
     if (c_ConvertClass::m_Left(filename, 9) == "brasco://") return filename;
@@ -24,22 +32,37 @@ bool c_FileHandlerClass::p_FileExists(const String& filename) {
 }
 
 bool c_FileHandlerClass::p_OpenFile(const String& filename, bool writeable, bool internal) {
+    const String path = p_LongFilename(filename, internal);
+    Open(path, path, writeable);
+    return false;
+}
+
+bool c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal) {
+    const String path = p_LongFilename(filename, internal);
+    Open(path, ReplacementPath(path), true);
+    if (FileOk) replacing_ = path;
+    return false;
+}
+
+// Checks path and reports on it, then opens openPath, which is path itself
+// except for a replacement.
+void c_FileHandlerClass::Open(const String& path, const String& openPath, bool writeable) {
     FileOk = false;
+    replacing_ = String();
     // Let go of a stream the last user left open before looking at the file:
     // its unwritten bytes must reach the disk before the size is taken or the
     // file is opened again.
     if (FileHand) FileHand->Close();
     Print("Checking it exists...");
-    const String path = p_LongFilename(filename, internal);
     std::shared_ptr<FileStream> opened;
     bool attempted = false;
     if (p_FileExists(path)) {
         Size = FileSize(path);
         Print("It does with a size of " + String(Size));
-        opened = FileStream::Open(path, writeable ? "w" : "r");
+        opened = FileStream::Open(openPath, writeable ? "w" : "r");
         attempted = true;
     } else if (writeable) {
-        opened = FileStream::Open(path, "w");
+        opened = FileStream::Open(openPath, "w");
         attempted = true;
     }
     if (opened) {
@@ -53,7 +76,6 @@ bool c_FileHandlerClass::p_OpenFile(const String& filename, bool writeable, bool
         Print("*** Error opening file " + path + " ***");
         Error("Error opening file " + path);
     }
-    return false;
 }
 
 int c_FileHandlerClass::p_UseInt(int value) {
@@ -81,8 +103,22 @@ void c_FileHandlerClass::p_SeekTo(int newposition) {
 }
 
 int c_FileHandlerClass::p_CloseFile() {
-    if (FileHand) FileHand->Close();
-    return 0;
+    if (!FileHand) return 0;
+    FileHand->Close();
+    return FileHand->WriteError();
+}
+
+int c_FileHandlerClass::p_ReplaceFile() {
+    if (!FileHand || replacing_.Length() == 0) return EBADF;
+    const String target = replacing_;
+    const String written = ReplacementPath(target);
+    replacing_ = String();
+    FileHand->Flush();
+    FileHand->Close();
+    int error = FileHand->WriteError();
+    if (error == 0) error = RenameFile(written, target);
+    if (error != 0) DeleteFile(written);
+    return error;
 }
 
 bool c_FileHandlerClass::p_IsOpen() { return FileOk; }

@@ -23,6 +23,24 @@ public:
     bool p_UseBool(bool value);
     int p_SeekPos();
     void p_SeekTo(int newposition);
+    // 0 when everything written since the open reached the file, otherwise
+    // the system's error number of the first write, flush or close that
+    // failed (p_UseInt and p_UseBool cannot say; their failures wait here).
     int p_CloseFile();
     bool p_IsOpen();
+
+    // Saving a file whole: p_OpenReplacement opens a new file beside filename
+    // for writing, with the checks, console lines and fatal error of opening
+    // filename itself, and leaves filename as it is; after the writes,
+    // p_ReplaceFile flushes and closes the new file and renames it over
+    // filename, so filename is always the old file or the new one, whole.
+    // p_ReplaceFile gives 0, or the system's error number with the new file
+    // removed and filename untouched.
+    bool p_OpenReplacement(const String& filename, bool internal);
+    int p_ReplaceFile();
+
+private:
+    void Open(const String& path, const String& openPath, bool writeable);
+
+    String replacing_;  // full path p_ReplaceFile renames over; empty when none
 };

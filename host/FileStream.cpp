@@ -1,9 +1,12 @@
 #include "host/FileStream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <filesystem>
 #include <string>
 
 #include "host/Runtime.h"
@@ -12,6 +15,9 @@ namespace {
 
 String g_dataDir;
 bool g_dataDirSet = false;
+host::FileFaultHook g_faultHook;
+
+int InjectedFault(host::FileStep step) { return g_faultHook ? g_faultHook(step) : 0; }
 
 String ExecutableDir() {
     char buf[PATH_MAX];
@@ -36,11 +42,18 @@ std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& m
     if (mode == "r" && FileType(path) != 1) return nullptr;
     std::FILE* file = std::fopen(native.c_str(), cmode);
     if (!file) return nullptr;
-    int length = mode == "r" ? FileSize(path) : 0;
-    return std::shared_ptr<FileStream>(new FileStream(file, length < 0 ? 0 : length));
+    const bool writes = mode == "w";
+    if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
+    int length = writes ? 0 : FileSize(path);
+    return std::shared_ptr<FileStream>(new FileStream(file, length < 0 ? 0 : length, writes));
 }
 
 FileStream::~FileStream() { Close(); }
+
+bool FileStream::Fail(int error) {
+    if (error_ == 0) error_ = error != 0 ? error : EIO;
+    return false;
+}
 
 int FileStream::ReadInt() {
     unsigned char bytes[4];
@@ -51,14 +64,28 @@ int FileStream::ReadInt() {
     return static_cast<int32_t>(value);
 }
 
-void FileStream::WriteInt(int value) {
-    if (!file_) return;
+bool FileStream::WriteInt(int value) {
+    if (!file_) return Fail(EBADF);
+    // After a failure nothing more is written: the file keeps only the part
+    // that went in whole and in order.
+    if (error_ != 0) return false;
+    if (const int injected = writes_ ? InjectedFault(host::FileStep::Write) : 0) return Fail(injected);
     auto v = static_cast<uint32_t>(value);
     unsigned char bytes[4] = {static_cast<unsigned char>(v), static_cast<unsigned char>(v >> 8),
                               static_cast<unsigned char>(v >> 16), static_cast<unsigned char>(v >> 24)};
-    std::fwrite(bytes, 1, 4, file_);
-    position_ += 4;
+    errno = 0;
+    const size_t written = std::fwrite(bytes, 1, 4, file_);
+    position_ += static_cast<int>(written);
     if (position_ > length_) length_ = position_;
+    return written == 4 ? error_ == 0 : Fail(errno);
+}
+
+bool FileStream::Flush() {
+    if (!file_) return Fail(EBADF);
+    if (!writes_ || error_ != 0) return error_ == 0;
+    if (const int injected = InjectedFault(host::FileStep::Flush)) return Fail(injected);
+    if (std::fflush(file_) != 0 || ::fsync(::fileno(file_)) != 0) return Fail(errno);
+    return error_ == 0;
 }
 
 int FileStream::Eof() { return position_ >= length_ ? 1 : 0; }
@@ -73,9 +100,13 @@ int FileStream::Seek(int position) {
     return position_;
 }
 
-void FileStream::Close() {
-    if (file_) std::fclose(file_);
+bool FileStream::Close() {
+    if (!file_) return error_ == 0;
+    const int injected = writes_ ? InjectedFault(host::FileStep::Close) : 0;
+    if (std::fclose(file_) != 0) Fail(errno);
     file_ = nullptr;
+    if (injected) Fail(injected);
+    return error_ == 0;
 }
 
 int FileType(const String& path) {
@@ -99,7 +130,28 @@ String ExtractExt(const String& path) {
     return path.Slice(dot + 1);
 }
 
+int RenameFile(const String& from, const String& to) {
+    if (const int injected = InjectedFault(host::FileStep::Rename)) return injected;
+    const std::string target = host::NativePath(to);
+    if (std::rename(host::NativePath(from).c_str(), target.c_str()) != 0) return errno != 0 ? errno : EIO;
+    // The new name lives in the folder: push that to the disk as well, so a
+    // power cut just after keeps it. The rename has happened either way, so a
+    // failure here changes nothing for the caller.
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty()) folder = std::filesystem::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return 0;
+}
+
+bool DeleteFile(const String& path) { return std::remove(host::NativePath(path).c_str()) == 0; }
+
 namespace host {
+
+void SetFileFaultHook(FileFaultHook hook) { g_faultHook = std::move(hook); }
 
 void SetDataDir(const String& dir) {
     g_dataDir = dir;

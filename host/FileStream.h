@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 #include "host/String.h"
@@ -15,18 +16,30 @@ public:
 
     // A short read is the fatal "StreamReadError" of an uncaught exception.
     int ReadInt();
-    void WriteInt(int value);
-    int Eof();  // 1 when the position equals the length
+    // The write side never fails silently: WriteInt, Flush and Close return
+    // false when the bytes have not reached the file. The first failure
+    // sticks to the stream: later writes are refused and Flush and Close
+    // report it as well. Writes are unbuffered, so a failure shows at the
+    // WriteInt that met it.
+    bool WriteInt(int value);
+    bool Flush();  // onto the disk itself, not just the system's cache
+    int Eof();     // 1 when the position equals the length
     int Position();
     int Length();
     int Seek(int position);
-    void Close();
+    bool Close();
+    // The system's error number of the first failed write, flush or close;
+    // 0 while everything written has reached the file.
+    int WriteError() const { return error_; }
 
 private:
-    FileStream(std::FILE* file, int length) : file_(file), length_(length) {}
+    FileStream(std::FILE* file, int length, bool writes) : file_(file), length_(length), writes_(writes) {}
+    bool Fail(int error);
     std::FILE* file_;
     int position_ = 0;  // tracked here so end-of-file tests cost no seeks
     int length_;
+    bool writes_;
+    int error_ = 0;
 };
 
 // 0 missing, 1 file, 2 directory.
@@ -34,6 +47,10 @@ int FileType(const String& path);
 int FileSize(const String& path);  // -1 when missing
 // The text after the last '.' of the last path component, or "".
 String ExtractExt(const String& path);
+// Puts file `from` in the place of `to` in one step, so `to` is always either
+// the old file or the new one. 0, or the system's error number.
+int RenameFile(const String& from, const String& to);
+bool DeleteFile(const String& path);
 
 namespace host {
 
@@ -43,5 +60,13 @@ void SetDataDir(const String& dir);
 String DataDir();
 // Turns a "brasco://data/" path into a native one; other paths pass through.
 std::string NativePath(const String& path);
+
+// Test seam for the write side: the hook runs before every write, flush and
+// close of a stream opened for writing and before every RenameFile; a nonzero
+// result makes that step fail with that error number without doing it (a
+// failed close still lets go of the file). nullptr removes it.
+enum class FileStep { Write, Flush, Close, Rename };
+using FileFaultHook = std::function<int(FileStep step)>;
+void SetFileFaultHook(FileFaultHook hook);
 
 }  // namespace host

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cstring>
+#include <utility>
 
 #ifndef GL_BGRA
 #define GL_BGRA 0x80E1
@@ -35,6 +36,8 @@ GLBackend::GLBackend() {
     glLoadIdentity();
 }
 
+GLBackend::~GLBackend() { kept_.clear(); }
+
 void GLBackend::SetView(int deviceWidth, int deviceHeight, int framebufferWidth, int framebufferHeight) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -48,8 +51,9 @@ void GLBackend::SetFramebuffer(int framebufferWidth, int framebufferHeight) {
 }
 
 void GLBackend::Clear(float red, float green, float blue) {
-    glClearColor(red / 255.0f, green / 255.0f, blue / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Draw draw;
+    draw.kind = Draw::kClear;
+    Submit(draw, DrawState{red, green, blue, 1.0f});
 }
 
 int GLBackend::TextureSize(int size) const {
@@ -105,44 +109,91 @@ bool GLBackend::Upload(Surface& surface) {
 void GLBackend::DrawImage(const Image& image, int frame, float x, float y, float rotation, float scaleX,
                           float scaleY, const DrawState& state) {
     const std::shared_ptr<Surface>& surface = image.GetSurface();
-    if (!surface || !Upload(*surface)) return;
-    UseTexture(surface->texture);
+    if (!surface) return;
 
+    Draw draw;
+    draw.kind = Draw::kQuad;
+    draw.surface = surface;
     const Image::Frame& f = image.FrameAt(frame);
     const float texWidth = static_cast<float>(TextureSize(surface->width));
     const float texHeight = static_cast<float>(TextureSize(surface->height));
-    const float u0 = static_cast<float>(f.x) / texWidth;
-    const float v0 = static_cast<float>(f.y) / texHeight;
-    const float u1 = static_cast<float>(f.x + image.Width()) / texWidth;
-    const float v1 = static_cast<float>(f.y + image.Height()) / texHeight;
-    const std::array<Point, 4> corners =
-        QuadCorners(static_cast<float>(image.Width()), static_cast<float>(image.Height()), image.HandleX(),
-                    image.HandleY(), x, y, rotation, scaleX, scaleY);
-
-    glColor4f(state.red / 255.0f, state.green / 255.0f, state.blue / 255.0f, state.alpha);
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, v0);
-    glVertex2f(corners[0].x, corners[0].y);
-    glTexCoord2f(u1, v0);
-    glVertex2f(corners[1].x, corners[1].y);
-    glTexCoord2f(u1, v1);
-    glVertex2f(corners[2].x, corners[2].y);
-    glTexCoord2f(u0, v1);
-    glVertex2f(corners[3].x, corners[3].y);
-    glEnd();
+    draw.u0 = static_cast<float>(f.x) / texWidth;
+    draw.v0 = static_cast<float>(f.y) / texHeight;
+    draw.u1 = static_cast<float>(f.x + image.Width()) / texWidth;
+    draw.v1 = static_cast<float>(f.y + image.Height()) / texHeight;
+    draw.corners = QuadCorners(static_cast<float>(image.Width()), static_cast<float>(image.Height()),
+                               image.HandleX(), image.HandleY(), x, y, rotation, scaleX, scaleY);
+    Submit(draw, state);
 }
 
 void GLBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) {
-    if (texturing_) {
-        glDisable(GL_TEXTURE_2D);
-        texturing_ = false;
-    }
-    glColor4f(state.red / 255.0f, state.green / 255.0f, state.blue / 255.0f, state.alpha);
+    Draw draw;
+    draw.kind = Draw::kLine;
     // Through pixel centres, so a line along a row lights that row.
-    glBegin(GL_LINES);
-    glVertex2f(x1 + 0.5f, y1 + 0.5f);
-    glVertex2f(x2 + 0.5f, y2 + 0.5f);
-    glEnd();
+    draw.corners[0] = {x1 + 0.5f, y1 + 0.5f};
+    draw.corners[1] = {x2 + 0.5f, y2 + 0.5f};
+    Submit(draw, state);
+}
+
+void GLBackend::Submit(Draw& draw, const DrawState& state) {
+    draw.red = state.red / 255.0f;
+    draw.green = state.green / 255.0f;
+    draw.blue = state.blue / 255.0f;
+    draw.alpha = state.alpha;
+    Issue(draw);
+    if (keeping_) kept_.push_back(std::move(draw));
+}
+
+void GLBackend::Issue(const Draw& draw) {
+    switch (draw.kind) {
+        case Draw::kClear:
+            glClearColor(draw.red, draw.green, draw.blue, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            break;
+        case Draw::kQuad:
+            if (!Upload(*draw.surface)) return;
+            UseTexture(draw.surface->texture);
+            glColor4f(draw.red, draw.green, draw.blue, draw.alpha);
+            glBegin(GL_QUADS);
+            glTexCoord2f(draw.u0, draw.v0);
+            glVertex2f(draw.corners[0].x, draw.corners[0].y);
+            glTexCoord2f(draw.u1, draw.v0);
+            glVertex2f(draw.corners[1].x, draw.corners[1].y);
+            glTexCoord2f(draw.u1, draw.v1);
+            glVertex2f(draw.corners[2].x, draw.corners[2].y);
+            glTexCoord2f(draw.u0, draw.v1);
+            glVertex2f(draw.corners[3].x, draw.corners[3].y);
+            glEnd();
+            break;
+        case Draw::kLine:
+            if (texturing_) {
+                glDisable(GL_TEXTURE_2D);
+                texturing_ = false;
+            }
+            glColor4f(draw.red, draw.green, draw.blue, draw.alpha);
+            glBegin(GL_LINES);
+            glVertex2f(draw.corners[0].x, draw.corners[0].y);
+            glVertex2f(draw.corners[1].x, draw.corners[1].y);
+            glEnd();
+            break;
+    }
+}
+
+void GLBackend::BeginFrame() {
+    kept_.clear();
+    keeping_ = true;
+}
+
+void GLBackend::EndFrame() { keeping_ = false; }
+
+void GLBackend::Redraw() {
+    // Nothing kept yet: a black window rather than whatever the buffer holds.
+    if (kept_.empty()) {
+        Draw clear;
+        Issue(clear);
+        return;
+    }
+    for (const Draw& draw : kept_) Issue(draw);
 }
 
 void GLBackend::ReleaseTexture(uint32_t texture) {

@@ -32,11 +32,12 @@ GlfwDevice::GlfwDevice() {
     glfwSetKeyCallback(window_, [](GLFWwindow* w, int key, int, int action, int) { Of(w).OnKey(key, action); });
     glfwSetMouseButtonCallback(window_, [](GLFWwindow*, int button, int action, int) {
         int code = MouseButtonKey(button);
-        if (code != 0) SetMouseButton(code - 1, action != GLFW_RELEASE);
+        if (code != 0) MouseButtonEvent(code - 1, action != GLFW_RELEASE);
     });
     glfwSetCursorPosCallback(window_, [](GLFWwindow* w, double x, double y) { Of(w).OnCursor(x, y); });
     glfwSetWindowFocusCallback(window_, [](GLFWwindow* w, int focused) { Of(w).focused_ = focused != 0; });
     glfwSetWindowIconifyCallback(window_, [](GLFWwindow* w, int iconified) { Of(w).iconified_ = iconified != 0; });
+    glfwSetWindowRefreshCallback(window_, [](GLFWwindow* w) { Of(w).redraw_ = true; });
     glfwSetWindowSizeCallback(window_, [](GLFWwindow* w, int width, int height) {
         Of(w).windowWidth_ = width;
         Of(w).windowHeight_ = height;
@@ -53,6 +54,19 @@ GlfwDevice::GlfwDevice() {
 
 GlfwDevice::~GlfwDevice() {
     if (window_) glfwDestroyWindow(window_);
+}
+
+bool GlfwDevice::TakeRedrawRequest() {
+    const bool asked = redraw_;
+    redraw_ = false;
+    return asked;
+}
+
+void GlfwDevice::ShowSystemCursor(bool show) {
+    if (show == cursorShown_) return;
+    cursorShown_ = show;
+    // A hidden cursor shows again outside the window and once it is gone.
+    glfwSetInputMode(window_, GLFW_CURSOR, show ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_HIDDEN);
 }
 
 GlfwDevice& GlfwDevice::Of(GLFWwindow* window) { return *static_cast<GlfwDevice*>(glfwGetWindowUserPointer(window)); }
@@ -110,13 +124,13 @@ void GlfwDevice::OnKey(int key, int action) {
     if (code == 0) return;
     auto pair = [&](bool (&sides)[2], int left) {
         sides[key == left ? 0 : 1] = down;
-        SetKey(code, sides[0] || sides[1]);
+        KeyEvent(code, sides[0] || sides[1]);
     };
     switch (code) {
         case 16: pair(shift_, GLFW_KEY_LEFT_SHIFT); break;
         case 17: pair(control_, GLFW_KEY_LEFT_CONTROL); break;
         case 18: pair(alt_, GLFW_KEY_LEFT_ALT); break;
-        default: SetKey(code, down); break;
+        default: KeyEvent(code, down); break;
     }
 }
 

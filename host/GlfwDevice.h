@@ -1,5 +1,6 @@
 // The game window over GLFW 3: the device size, display modes and window
-// switches, and the keyboard and mouse callbacks feeding the input state.
+// switches, the keyboard and mouse callbacks feeding the input state, and the
+// system's requests to redraw.
 #pragma once
 
 #include <GLFW/glfw3.h>
@@ -21,6 +22,11 @@ public:
     void SetBackend(GLBackend* backend);
     // Focused and not iconified: only then does the game run.
     bool Active() const { return focused_ && !iconified_; }
+    // True once after the system asked for the window to be redrawn (it was
+    // uncovered, moved or mapped again).
+    bool TakeRedrawRequest();
+    // Shows or hides the system's cursor while it is over the window.
+    void ShowSystemCursor(bool show);
 
     int Width() override { return width_; }
     int Height() override { return height_; }
@@ -45,6 +51,8 @@ private:
     int windowY_ = 0;
     bool focused_ = true;
     bool iconified_ = false;
+    bool redraw_ = false;
+    bool cursorShown_ = true;
     // Left and right modifier keys, so that releasing one keeps the code held
     // while the other is down.
     bool shift_[2] = {};

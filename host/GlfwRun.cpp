@@ -14,6 +14,7 @@
 #include "host/GlfwDevice.h"
 #include "host/GlfwRun.h"
 #include "host/Graphics.h"
+#include "host/Input.h"
 #include "host/Runtime.h"
 
 namespace {
@@ -106,15 +107,23 @@ int host::Run(const std::function<void()>& createGlobals) {
     schedule.Start(glfwGetTime());
     for (;;) {
         if (!device.Active()) {
-            // Suspended: nothing runs or draws until the window is back.
+            // Suspended: no update or render runs until the window is back;
+            // when the system asks, the last frame is shown again as it was.
             glfwWaitEvents();
             ExitIfClosed(window);
+            if (device.TakeRedrawRequest() && !device.Active()) {
+                backend.Redraw();
+                glfwSwapBuffers(window);
+            }
             if (device.Active()) schedule.Start(glfwGetTime());
             continue;
         }
 
         host::BeginFrame();
+        backend.BeginFrame();
         app->OnRender();
+        backend.EndFrame();
+        device.ShowSystemCursor(!host::TakeOwnPointer());
         glfwSwapBuffers(window);
 
         const int rate = UpdateRate();
@@ -124,6 +133,9 @@ int host::Run(const std::function<void()>& createGlobals) {
         if (!device.Active()) continue;
 
         const int due = schedule.Due(glfwGetTime(), rate);
-        for (int i = 0; i < due && i < kMaxUpdatesPerPass; ++i) app->OnUpdate();
+        for (int i = 0; i < due && i < kMaxUpdatesPerPass; ++i) {
+            app->OnUpdate();
+            host::InputSeen();
+        }
     }
 }

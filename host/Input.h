@@ -1,4 +1,6 @@
-// Level-triggered keyboard, mouse and touch state with virtual-key codes.
+// Keyboard, mouse and touch state with virtual-key codes. Inputs are
+// level-triggered, but a press is latched until an update has seen it, so a
+// tap shorter than one update is never lost.
 #pragma once
 
 enum KeyCode {
@@ -25,6 +27,7 @@ enum KeyCode {
 constexpr int kKeyCount = 256;
 constexpr int kTouchSlots = 32;
 
+// Held now, or pressed since the last update ended.
 bool KeyDown(int key);
 // Button 0 is the left button, 1 the right, 2 the middle (key codes 1 to 3).
 bool MouseDown(int button = 0);
@@ -35,9 +38,24 @@ bool TouchDown(int index = 0);
 float TouchX(int index = 0);
 float TouchY(int index = 0);
 
+// The frame being rendered draws the game's own mouse pointer: while the
+// frames shown do, the system's cursor is hidden over the window, so the
+// player sees one pointer, and pages without one keep the system's.
+void DrawsOwnPointer();
+
 namespace host {
 
-// Input sources (the window's callbacks, or tests) set the state here.
+// Whether DrawsOwnPointer was called since the last call; clears it.
+bool TakeOwnPointer();
+
+// Press and release events from the window. A press reads as held until an
+// update has seen it, even when its release came first.
+void KeyEvent(int key, bool down);
+void MouseButtonEvent(int button, bool down);
+// The loop calls this after every update: the presses so far have been seen.
+void InputSeen();
+
+// Sets the level at once, with no latching (tests drive the game this way).
 void SetKey(int key, bool down);
 void SetMouseButton(int button, bool down);
 void SetMousePosition(float x, float y);

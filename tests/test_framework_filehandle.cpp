@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@ protected:
         host::SetDataDir(String(dir_));
     }
     void TearDown() override {
+        host::SetFileFaultHook(nullptr);
         host::SetFatalHook(nullptr);
         host::SetDataDir(ZENTHAR_DATA_DIR);
         fs::remove_all(dir_);
@@ -237,6 +239,76 @@ TEST_F(FileHandle, ReopeningFlushesAStreamLeftOpen) {
     EXPECT_EQ(fh.p_UseInt(0), 800);
     EXPECT_EQ(fh.p_UseInt(0), 600);
     EXPECT_FALSE(fh.p_UseBool(true));
+}
+
+TEST_F(FileHandle, CloseReportsAWriteThatFailed) {
+    // A file on a full device: every write fails, yet p_UseInt keeps its result.
+    fs::create_symlink("/dev/full", Native("full.dat"));
+    Open("full.dat", true);
+    EXPECT_EQ(fh.p_UseInt(800), 0);
+    EXPECT_FALSE(fh.p_UseBool(true));
+    EXPECT_EQ(fh.p_CloseFile(), ENOSPC);
+}
+
+const std::vector<unsigned char> kOldRecord = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0x01, 0, 0, 0};
+
+TEST_F(FileHandle, AReplacementLeavesTheOldFileUntilItIsWhole) {
+    WriteBytes("Options.txt", kOldRecord);
+    const std::string out = CaptureOutOf([&] { EXPECT_FALSE(fh.p_OpenReplacement("Options.txt", true)); });
+    // The lines and the size are those of opening the file itself.
+    EXPECT_EQ(out,
+              "Checking it exists...\nChecking :brasco://data/Options.txt\nits a file...\n"
+              "It does with a size of 12\n");
+    EXPECT_EQ(fh.Size, 12);
+    EXPECT_TRUE(fh.p_IsOpen());
+    fh.p_UseInt(800);
+    fh.p_UseInt(600);
+    EXPECT_EQ(Bytes("Options.txt"), kOldRecord);
+    fh.p_UseBool(false);
+    EXPECT_EQ(fh.p_ReplaceFile(), 0);
+    EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{0x20, 0x03, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(fs::exists(Native("Options.txt.new")));
+    // Only an open replacement can be put in place.
+    EXPECT_EQ(fh.p_ReplaceFile(), EBADF);
+}
+
+TEST_F(FileHandle, AReplacementThatFailsRemovesTheNewFileAndKeepsTheOld) {
+    struct Case {
+        host::FileStep step;
+        int nth;
+        int error;
+    } cases[] = {
+        {host::FileStep::Write, 1, ENOSPC},
+        {host::FileStep::Write, 3, EIO},
+        {host::FileStep::Flush, 1, EIO},
+        {host::FileStep::Close, 1, ENOSPC},
+        {host::FileStep::Rename, 1, EACCES},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("Options.txt", kOldRecord);
+        auto seen = std::make_shared<int>(0);
+        host::SetFileFaultHook([=](host::FileStep s) { return s == c.step && ++*seen == c.nth ? c.error : 0; });
+        CaptureOutOf([&] { fh.p_OpenReplacement("Options.txt", true); });
+        fh.p_UseInt(1);
+        fh.p_UseInt(2);
+        fh.p_UseBool(false);
+        EXPECT_EQ(fh.p_ReplaceFile(), c.error);
+        EXPECT_EQ(Bytes("Options.txt"), kOldRecord) << c.error;
+        EXPECT_FALSE(fs::exists(Native("Options.txt.new"))) << c.error;
+        host::SetFileFaultHook(nullptr);
+    }
+}
+
+TEST_F(FileHandle, AReplacementThatCannotBeCreatedIsFatal) {
+    // No data folder: the new file has nowhere to go. The error names the
+    // file being saved, as opening it directly would.
+    host::SetDataDir(String(dir_ + "/missing"));
+    EXPECT_EXIT(
+        {
+            testing::internal::CaptureStdout();
+            fh.p_OpenReplacement("Options.txt", true);
+        },
+        testing::ExitedWithCode(255), "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");
 }
 
 }  // namespace

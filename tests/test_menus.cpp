@@ -185,7 +185,9 @@ TEST_F(Menu, EveryPageDrawsBackingLogoAndNotice) {
     bb_Zenthar_Graphics_BrascoLogo = CreateImage(10, 10);
     for (const int page : {PageMain, PageOptions, PageInstructions, PageCredits, PageStartRequested}) {
         c_MenuSystem::m_SetupMenu(page);
+        host::TakeOwnPointer();
         const auto glyphs = RenderGlyphs();
+        EXPECT_FALSE(host::TakeOwnPointer()) << page;  // the system's cursor stays
         const auto& calls = host::Recorder().calls;
         ASSERT_FALSE(calls.empty());
         EXPECT_EQ(calls.front().image, bb_Zenthar_Graphics_Backing.get()) << page;

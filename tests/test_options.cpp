@@ -1,8 +1,16 @@
 // The options file: its 12 bytes, loading, saving and a damaged file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,6 +45,7 @@ protected:
         host::ResetInput();
     }
     void TearDown() override {
+        host::SetFileFaultHook(nullptr);
         host::SetDataDir(ZENTHAR_DATA_DIR);
         std::filesystem::remove_all(dir_);
     }
@@ -172,6 +181,139 @@ TEST_F(OptionsFile, SetNewValuesChangesOnlyTheGlobals) {
     c_OptionClass::m_SetNewValues(1024, 768, true);
     EXPECT_EQ(ReadFile(), k800x600Full);
     EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+}
+
+// The lines of saving over an existing 12-byte file, then the failure line.
+std::vector<std::string> FailedSaveLines(int error) {
+    return {"Checking it exists...", "Checking :" + kFullPath, "its a file...", "It does with a size of 12",
+            "Could not save " + kFullPath + ": " + std::strerror(error)};
+}
+
+struct ChildRun {
+    int status = 0;
+    std::vector<std::string> lines;
+};
+
+// Runs body in a forked copy of the test, with its console going into a
+// pipe; the copy ends after body unless body ends it first.
+ChildRun InChild(const std::function<void()>& body) {
+    int fds[2];
+    if (pipe(fds) != 0) ADD_FAILURE() << "pipe";
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], STDOUT_FILENO);
+        body();
+        std::fflush(stdout);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string out;
+    char buf[256];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    ChildRun run;
+    EXPECT_EQ(waitpid(pid, &run.status, 0), pid);
+    run.lines = Lines(out);
+    return run;
+}
+
+const Bytes k1024x768Window = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0, 0, 0, 0};
+
+TEST_F(OptionsFile, ASaveKilledAtAnyStepLeavesTheOldFileWhole) {
+    struct Case {
+        host::FileStep step;
+        int nth;
+        size_t newFileBytes;  // what the killed save had written by then
+    } cases[] = {
+        {host::FileStep::Write, 1, 0},   // the new file just created
+        {host::FileStep::Write, 2, 4},   // part of it written
+        {host::FileStep::Write, 3, 8},
+        {host::FileStep::Flush, 1, 12},  // written, not yet flushed
+        {host::FileStep::Close, 1, 12},
+        {host::FileStep::Rename, 1, 12},  // just before the rename
+    };
+    for (const Case& c : cases) {
+        bbInit();
+        WriteFile(k800x600Full);
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        const ChildRun run = InChild([&] {
+            int seen = 0;
+            host::SetFileFaultHook([&](host::FileStep s) {
+                if (s == c.step && ++seen == c.nth) raise(SIGKILL);
+                return 0;
+            });
+            c_OptionClass::m_SaveOptions();
+        });
+        ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "not killed at " << c.newFileBytes;
+        EXPECT_EQ(ReadFile(), k800x600Full) << c.newFileBytes;
+        EXPECT_EQ(std::filesystem::file_size(dir_ / "Options.txt.new"), c.newFileBytes);
+
+        // The next start reads the old mode, and the next save goes through.
+        bbInit();
+        const auto lines = Load();
+        EXPECT_EQ(lines.back(), "It does with a size of 12");
+        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 800);
+        EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        Save();
+        EXPECT_EQ(ReadFile(), k1024x768Window);
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
+    }
+}
+
+TEST_F(OptionsFile, AFailedSaveKeepsTheOldFileSaysWhyAndTheModeStays) {
+    struct Case {
+        host::FileStep step;
+        int nth;
+        int error;
+    } cases[] = {
+        {host::FileStep::Write, 1, ENOSPC}, {host::FileStep::Write, 2, EIO},    {host::FileStep::Flush, 1, EIO},
+        {host::FileStep::Close, 1, ENOSPC}, {host::FileStep::Rename, 1, EACCES},
+    };
+    for (const Case& c : cases) {
+        WriteFile(k800x600Full);
+        int seen = 0;
+        host::SetFileFaultHook([&](host::FileStep s) { return s == c.step && ++seen == c.nth ? c.error : 0; });
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        EXPECT_EQ(Save(), FailedSaveLines(c.error));
+        host::SetFileFaultHook(nullptr);
+        EXPECT_EQ(ReadFile(), k800x600Full) << c.error;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new")) << c.error;
+        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 1024);
+        EXPECT_FALSE(bb_Zenthar_Options_VideoFullScreen);
+    }
+}
+
+TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
+    WriteFile(k800x600Full);
+    c_OptionClass::m_SetNewValues(1024, 768, false);
+    const ChildRun run = InChild([] {
+        // Room for two of the three integers: the third write fails, as on
+        // a full disk.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{8, 8};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        c_OptionClass::m_SaveOptions();
+        Print("still running at " + String(bb_Zenthar_Options_VideoWidth));
+    });
+    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    auto expected = FailedSaveLines(EFBIG);
+    expected.push_back("still running at 1024");
+    EXPECT_EQ(run.lines, expected);
+    EXPECT_EQ(ReadFile(), k800x600Full);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
+}
+
+TEST_F(OptionsFile, ADirectoryInTheWayIsAFailedSaveNotAFatalOne) {
+    std::filesystem::create_directories(Path() / "inside");
+    c_OptionClass::m_SetNewValues(1024, 768, false);
+    EXPECT_EQ(Save(), (std::vector<std::string>{"Checking it exists...", "Checking :" + kFullPath,
+                                                "its a directory...",
+                                                "Could not save " + kFullPath + ": " + std::strerror(EISDIR)}));
+    EXPECT_TRUE(std::filesystem::is_directory(Path() / "inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
 }
 
 }  // namespace

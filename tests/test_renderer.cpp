@@ -288,7 +288,9 @@ TEST_F(Renderer, PointerByModeInDevicePixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
         bb_Zenthar_Variables_PointerMode = c.mode;
+        host::TakeOwnPointer();
         Render();
+        EXPECT_TRUE(host::TakeOwnPointer());  // so the system's cursor hides
         const std::vector<host::DrawCall> calls = ImageCalls();
         ASSERT_FALSE(calls.empty());
         const host::DrawCall& pointer = calls.back();  // drawn last

@@ -7,8 +7,7 @@ exe=$1
 artifacts=$2
 
 start_game "$exe" "$artifacts/close.stdout" "$artifacts/close.stderr"
-sleep 0.5
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own: $(cat "$artifacts/close.stderr")"
+game_alive || fail "the game ended on its own: $(cat "$artifacts/close.stderr")"
 python3 "$(dirname "$0")/wm_close.py" "$window_id" || fail "could not send the close request"
 wait_for_exit 10
 cat "$artifacts/close.stderr" >&2

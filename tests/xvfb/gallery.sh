@@ -7,11 +7,8 @@ run_in_xvfb "$@"
 artifacts=$2
 gallery=$3
 
-start_game "$gallery" "$artifacts/gallery.stdout" "$artifacts/gallery.stderr"
-for _ in $(seq 100); do grep -q "Gallery ready" "$artifacts/gallery.stdout" && break; sleep 0.1; done
-grep -q "Gallery ready" "$artifacts/gallery.stdout" || fail "not ready: $(cat "$artifacts/gallery.stderr")"
-sleep 0.5
-import -window "$window_id" "$artifacts/gallery.png" || fail "no screenshot"
+start_game "$gallery" "$artifacts/gallery.stdout" "$artifacts/gallery.stderr" "Gallery ready"
+shot gallery || fail "no screenshot"
 
 # 48 images and strips, the font atlas and the three logos.
 extractions=$(grep -c "^Pack Version:1$" "$artifacts/gallery.stdout")

@@ -13,10 +13,9 @@ echo "$geometry"
 grep -q "Position: 0,0" <<<"$geometry" || fail "window not at 0,0"
 grep -q "Geometry: 640x480" <<<"$geometry" || fail "window not 640x480"
 
-sleep 1  # let it run some frames and updates
-kill -0 "$game_pid" 2>/dev/null || fail "the game ended on its own: $(cat "$artifacts/startup.stderr")"
+game_alive || fail "the game ended on its own: $(cat "$artifacts/startup.stderr")"
 import -window root "$artifacts/startup.png" || fail "no screenshot"
-import -window "$window_id" "$artifacts/startup-window.png" || fail "no screenshot of the window"
+shot startup-window || fail "no screenshot of the window"
 size=$(identify -format "%wx%h" "$artifacts/startup-window.png")
 [ "$size" = 640x480 ] || fail "window picture is $size"
 

@@ -1,0 +1,29 @@
+#!/bin/bash
+# One pointer: where the game draws its own (in flight) the system cursor is
+# hidden over the window (its image is fully transparent); on the title menu,
+# which draws none, outside the window and after the game has ended it shows.
+source "$(dirname "$0")/common.bash"
+run_in_xvfb "$@"
+exe=$1
+artifacts=$2
+cursor_image="$(dirname "$0")/cursor_image.py"
+
+cursor_is() { [ "$(python3 "$cursor_image" | cut -d' ' -f1)" = "$1" ]; }
+
+start_game "$exe" "$artifacts/cursor.stdout" "$artifacts/cursor.stderr"
+move_pointer 600 440
+within 10 cursor_is visible || fail "cursor over the title menu: $(python3 "$cursor_image")"
+shot cursor-menu || fail "no screenshot"
+# "Start game" starts play, where the game draws its own pointer.
+click_until 320 180 shows cursor-flight differs cursor-menu 100000
+within 10 cursor_is transparent || fail "cursor over the window in flight: $(python3 "$cursor_image")"
+move_pointer 900 700
+within 10 cursor_is visible || fail "cursor outside the window: $(python3 "$cursor_image")"
+move_pointer 639 479
+within 10 cursor_is transparent || fail "cursor over the window's corner: $(python3 "$cursor_image")"
+
+xdotool key Escape
+wait_for_exit 10
+[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+within 10 cursor_is visible || fail "cursor after the game ended: $(python3 "$cursor_image")"
+echo "PASS"
