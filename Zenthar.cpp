@@ -1,5 +1,8 @@
 #include "Zenthar.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "Zenthar_Criminal.h"
@@ -112,7 +115,7 @@ int bbInit() {
     bb_Zenthar_NPC_NextNPCID = 1;
     bb_Zenthar_NPC_NPCCount = 0;
     bb_Zenthar_NPC_NPCCountMaximum = 20;
-    bb_Zenthar_NPC_NPCList = std::make_shared<List<c_NPCDataClass>>();
+    bb_Zenthar_NPC_NPCList = std::make_shared<NPCList>();
     bb_Zenthar_Variables_WarningText = "";
     bb_Zenthar_Variables_WarningTimer = 0;
     bb_Zenthar_Variables_TextDisplayTimer = 0;
@@ -160,7 +163,10 @@ namespace {
 
 void CarryWholeUnits(int& position, float& accumulator) {
     if (accumulator < -1.0f || accumulator > 1.0f) {
-        const int whole = FloatToInt(accumulator);
+        // Inside the Int range FloatToInt is a plain truncation; it runs for
+        // every body in every step, so that case does not pay for the call.
+        const int whole = accumulator > -2147483648.0f && accumulator < 2147483648.0f ? static_cast<int>(accumulator)
+                                                                                      : FloatToInt(accumulator);
         position = WrapAdd(position, whole);
         accumulator -= static_cast<float>(whole);
     }
@@ -168,9 +174,30 @@ void CarryWholeUnits(int& position, float& accumulator) {
 
 }  // namespace
 
+void bb_Zenthar_SinCos(float angle, float& sine, float& cosine) {
+    // A body keeps its heading for many steps (a bullet for the whole of its
+    // flight), so the pairs of the headings in use are kept, each under the
+    // exact bits of its angle.
+    struct Heading {
+        uint32_t bits = 0;
+        bool known = false;
+        float sine = 0.0f;
+        float cosine = 0.0f;
+    };
+    static std::array<Heading, 1024> headings;
+    uint32_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    Heading& heading = headings[(bits * 2654435761u) >> 22];
+    if (!heading.known || heading.bits != bits) heading = {bits, true, Sin(angle), Cos(angle)};
+    sine = heading.sine;
+    cosine = heading.cosine;
+}
+
 void bb_Zenthar_Move(int& x, int& y, float& subX, float& subY, float angle, float speed) {
-    subX += Sin(angle) * speed;
-    subY += Cos(angle) * speed;
+    float sine, cosine;
+    bb_Zenthar_SinCos(angle, sine, cosine);
+    subX += sine * speed;
+    subY += cosine * speed;
     CarryWholeUnits(x, subX);
     CarryWholeUnits(y, subY);
 }
@@ -321,9 +348,10 @@ void c_MainClass::p_UpdateFlight() {
         const String shipID = bb_Zenthar_NameSystem_GenerateShipID();
         const String pilot = bb_Zenthar_NameSystem_GenerateNPCName();
         const int seed = fw.Random->p_Generate(65535);
-        const float bearing = static_cast<float>(bb_Zenthar_Variables_Dummy);
-        const int x = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerX) + Sin(bearing) * 2500.0f);
-        const int y = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerY) + Cos(bearing) * 2500.0f);
+        float sine, cosine;
+        bb_Zenthar_SinCos(static_cast<float>(bb_Zenthar_Variables_Dummy), sine, cosine);
+        const int x = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerX) + sine * 2500.0f);
+        const int y = FloatToInt(static_cast<float>(bb_Zenthar_Variables_PlayerY) + cosine * 2500.0f);
         c_NPCClass::m_AddNPC(0, 0, x, y, seed, pilot, shipID, 0, false);
     }
 

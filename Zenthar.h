@@ -1,8 +1,10 @@
 // The application object, the start-up of every global and the entry point.
 #pragma once
 
+#include <cmath>
 #include <memory>
 
+#include "framework/math.h"
 #include "host/App.h"
 
 class c_MainClass : public App {
@@ -32,6 +34,9 @@ int bbMain();
 // at rest with a cruise maximum of 25, weapon ready.
 void bb_Zenthar_SetPlayerDefaults();
 
+// Sin and Cos of one angle, exactly as they give them; the pairs of the
+// angles in use are kept, so each is worked out once.
+void bb_Zenthar_SinCos(float angle, float& sine, float& cosine);
 // The motion rule of every body (the player, ships, bullets): heading `angle`
 // moves by sin on x and cos on y; fractions gather in the accumulators and
 // carry into the whole-unit position, truncated, once past one unit.
@@ -41,3 +46,19 @@ void bb_Zenthar_Move(int& x, int& y, float& subX, float& subY, float angle, floa
 void bb_Zenthar_TurnToward(float& angle, float turnLeft, float target, float step);
 // Plane distance between two world points.
 float bb_Zenthar_Distance(int x1, int y1, int x2, int y2);
+// A world position as bb_Zenthar_Distance takes it: each coordinate as a
+// float, widened to double.
+struct c_DistancePoint {
+    c_DistancePoint(int X, int Y) : x(static_cast<float>(X)), y(static_cast<float>(Y)) {}
+    double x;
+    double y;
+};
+// Whether the distance of two points is below range, exactly as
+// bb_Zenthar_Distance(...) < range. The distance is never below either axis
+// difference, so one of range or more settles it without the square root.
+// Inline, as every bullet tests it against every ship in every frame.
+inline bool bb_Zenthar_Within(const c_DistancePoint& a, const c_DistancePoint& b, float range) {
+    if (!(std::fabs(a.x - b.x) < range) || !(std::fabs(a.y - b.y) < range)) return false;
+    return c_MathClass::m_Distance(static_cast<float>(a.x), static_cast<float>(a.y), 0.0f, static_cast<float>(b.x),
+                                   static_cast<float>(b.y), 0.0f) < range;
+}

@@ -36,8 +36,8 @@ int c_DecalClass::p_AddDecal(int Decal, int X, int Y) {
 
 int c_DecalClass::p_Render2() {
     c_FrameworkClass& fw = *bb_framework_Framework;
-    for (const DecalDataPtr& entry : DecalData) {
-        c_DecalDataType& decal = *entry;
+    for (auto at = DecalData.begin(), end = DecalData.end(); at != end; ++at) {
+        c_DecalDataType& decal = **at;
         fw.p_ChangeScale(decal.Scale, decal.Scale);
         fw.p_ChangeColour(255.0f, 255.0f, 255.0f);
         // No culling: a decal ages whether or not it is in view.
@@ -49,7 +49,7 @@ int c_DecalClass::p_Render2() {
         if (decal.Timer < 1) {
             decal.Timer = decal.MaximumTimer;
             decal.Frame += 1;
-            if (decal.Frame > decal.MaximumFrame) DecalData.Remove(entry);
+            if (decal.Frame > decal.MaximumFrame) DecalData.RemoveAt(at);
         }
     }
     fw.p_ChangeScale(1.0f, 1.0f);

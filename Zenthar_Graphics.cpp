@@ -1,5 +1,6 @@
 #include "Zenthar_Graphics.h"
 
+#include <limits>
 #include <string>
 
 #include "Zenthar_Decals.h"
@@ -168,8 +169,37 @@ void c_Graphics::m_ChangeMode(int NewMode) {
     if (!bb_Zenthar_Graphics_BrascoLogo) bb_Zenthar_Graphics_BrascoLogo = Single("GameData.vrx", "brasco.png", false);
 }
 
-float bb_Zenthar_Graphics_CentreX() { return static_cast<float>(bb_framework_Framework->p_VirtualWidth() / 2); }
-float bb_Zenthar_Graphics_CentreY() { return static_cast<float>(bb_framework_Framework->p_VirtualHeight() / 2); }
+namespace {
+
+// Half the design width or height, on integers, as a float. Every image the
+// scene places needs both, and the design size hardly ever changes, so each
+// half is worked out again only when its size does.
+class DesignHalf {
+public:
+    explicit DesignHalf(float c_FrameworkClass::*size, int (c_FrameworkClass::*whole)()) : size_(size), whole_(whole) {}
+    float operator()() {
+        c_FrameworkClass& fw = *bb_framework_Framework;
+        if (!(fw.*size_ == lastSize_)) {
+            lastSize_ = fw.*size_;
+            half_ = static_cast<float>((fw.*whole_)() / 2);
+        }
+        return half_;
+    }
+
+private:
+    float c_FrameworkClass::*size_;
+    int (c_FrameworkClass::*whole_)();
+    float lastSize_ = std::numeric_limits<float>::quiet_NaN();
+    float half_ = 0.0f;
+};
+
+DesignHalf g_centreX(&c_FrameworkClass::DisplayWidth, &c_FrameworkClass::p_VirtualWidth);
+DesignHalf g_centreY(&c_FrameworkClass::DisplayHeight, &c_FrameworkClass::p_VirtualHeight);
+
+}  // namespace
+
+float bb_Zenthar_Graphics_CentreX() { return g_centreX(); }
+float bb_Zenthar_Graphics_CentreY() { return g_centreY(); }
 
 void c_Graphics::m_PlaceScaledObject(const ImagePtr& Pic, int X, int Y, float ZoomLevel, float XScale, float YScale,
                                      int Frame) {
@@ -183,8 +213,15 @@ void c_Graphics::m_PlaceScaledObject(const ImagePtr& Pic, int X, int Y, float Zo
 void c_Graphics::m_PlaceObject(const ImagePtr& Pic, int X, int Y, float ZoomLevel, int Frame) {
     const float CenterX = bb_Zenthar_Graphics_CentreX();
     const float CenterY = bb_Zenthar_Graphics_CentreY();
-    bb_framework_Framework->p_PasteImage(Pic, CenterX + static_cast<float>(X) * ZoomLevel,
-                                         CenterY + static_cast<float>(Y) * ZoomLevel, String(Frame), Frame);
+    const float x = CenterX + static_cast<float>(X) * ZoomLevel;
+    const float y = CenterY + static_cast<float>(Y) * ZoomLevel;
+    // The identification text only ever shows in the error for a missing
+    // image, so it is only written out then.
+    static const String kUnused;
+    if (Pic)
+        bb_framework_Framework->p_PasteImage(Pic, x, y, kUnused, Frame);
+    else
+        bb_framework_Framework->p_PasteImage(Pic, x, y, String(Frame), Frame);
 }
 
 namespace {

@@ -13,7 +13,7 @@ std::shared_ptr<c_NPCClass> bb_Zenthar_NPC_NPC;
 int bb_Zenthar_NPC_NextNPCID;
 int bb_Zenthar_NPC_NPCCount;
 int bb_Zenthar_NPC_NPCCountMaximum;
-std::shared_ptr<List<c_NPCDataClass>> bb_Zenthar_NPC_NPCList;
+std::shared_ptr<NPCList> bb_Zenthar_NPC_NPCList;
 
 namespace {
 
@@ -44,7 +44,7 @@ void UpdateHostile(c_NPCDataClass& ship) {
         ship.TargetX = bb_Zenthar_Variables_PlayerX;
         ship.TargetY = bb_Zenthar_Variables_PlayerY;
     } else {
-        NPCDataPtr victim = c_NPCClass::m_GetNPCData(ship.Attacking, -1);
+        const NPCDataPtr& victim = c_NPCClass::m_GetNPCData(ship.Attacking, -1);
         if (!victim) {
             // The victim is gone: give up and look for another one from the
             // next update on, keeping the last known target position.
@@ -84,7 +84,7 @@ void UpdateHostile(c_NPCDataClass& ship) {
 // A peaceful ship looks at one random ID and may pick it, or the player, as
 // its victim.
 void ChooseVictim(c_NPCDataClass& ship) {
-    NPCDataPtr candidate = c_NPCClass::m_GetNPCData(Generate(bb_Zenthar_NPC_NPCCountMaximum), -1);
+    const NPCDataPtr& candidate = c_NPCClass::m_GetNPCData(Generate(bb_Zenthar_NPC_NPCCountMaximum), -1);
     if (!candidate || candidate->ID == ship.ID) return;
 
     switch (ship.Brain) {
@@ -177,22 +177,22 @@ bool c_NPCClass::m_AddNPC(int AType, int ARace, int X, int Y, int ASeed, const S
     return true;
 }
 
-NPCDataPtr c_NPCClass::m_GetNPCData(int ID, int Count) {
+const NPCDataPtr& c_NPCClass::m_GetNPCData(int ID, int Count) {
+    const NPCList& ships = *bb_Zenthar_NPC_NPCList;
+    if (Count < 0) return ships.Find(ID);
     int position = 0;
-    for (const NPCDataPtr& ship : *bb_Zenthar_NPC_NPCList) {
-        if (Count < 0) {
-            if (ship->ID == ID) return ship;
-        } else if (position == Count) {
-            return ship;
-        }
+    for (const NPCDataPtr& ship : ships) {
+        if (position == Count) return ship;
         ++position;
     }
-    return nullptr;
+    static const NPCDataPtr kNone;
+    return kNone;
 }
 
 void c_NPCClass::m_Update() {
-    for (const NPCDataPtr& entry : *bb_Zenthar_NPC_NPCList) {
-        c_NPCDataClass& ship = *entry;
+    NPCList& ships = *bb_Zenthar_NPC_NPCList;
+    for (auto at = ships.begin(), end = ships.end(); at != end; ++at) {
+        c_NPCDataClass& ship = **at;
         bool removeMe =
             bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
             !ship.MissionItem;
@@ -224,7 +224,7 @@ void c_NPCClass::m_Update() {
 
         if (ship.Damage < 1.0f) removeMe = true;
         if (removeMe) {
-            bb_Zenthar_NPC_NPCList->Remove(entry);
+            ships.RemoveAt(at);
             bb_Zenthar_NPC_NPCCount -= 1;
         }
     }

@@ -49,6 +49,8 @@ public:
 };
 
 using NPCDataPtr = std::shared_ptr<c_NPCDataClass>;
+// The ships in creation order, with their look-up by ID.
+using NPCList = List<c_NPCDataClass, &c_NPCDataClass::ID>;
 
 class c_NPCClass {
 public:
@@ -57,8 +59,9 @@ public:
     static bool m_AddNPC(int AType, int ARace, int X, int Y, int ASeed, const String& Name, const String& ShID,
                          int ABounty, bool MISSION);
     // Count < 0: the ship with this ID; otherwise the ship at list position
-    // Count. Null when there is none.
-    static NPCDataPtr m_GetNPCData(int ID, int Count);
+    // Count. Null when there is none. The reference holds while the ship
+    // stays in the list.
+    static const NPCDataPtr& m_GetNPCData(int ID, int Count);
     static void m_Update();
     static void m_Render();
 };
@@ -67,4 +70,4 @@ extern std::shared_ptr<c_NPCClass> bb_Zenthar_NPC_NPC;
 extern int bb_Zenthar_NPC_NextNPCID;
 extern int bb_Zenthar_NPC_NPCCount;
 extern int bb_Zenthar_NPC_NPCCountMaximum;
-extern std::shared_ptr<List<c_NPCDataClass>> bb_Zenthar_NPC_NPCList;
+extern std::shared_ptr<NPCList> bb_Zenthar_NPC_NPCList;

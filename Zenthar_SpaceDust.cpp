@@ -1,5 +1,6 @@
 #include "Zenthar_SpaceDust.h"
 
+#include "Zenthar.h"
 #include "Zenthar_Graphics.h"
 #include "Zenthar_System.h"
 #include "Zenthar_Variables.h"
@@ -84,8 +85,10 @@ int c_SpaceDustClass::p_UpdateDust(int CenterX, int CenterY) {
         // Put it back ahead of the player, within 60 degrees of the heading.
         float angle = bb_Zenthar_Variables_PlayerAngle - Rnd(60.0f);
         angle += Rnd(60.0f);
-        dust.X = cx + Sin(angle) * (Rnd(500.0f) + 7500.0f);
-        dust.Y = cy + Cos(angle) * (Rnd(500.0f) + 7500.0f);
+        float sine, cosine;
+        bb_Zenthar_SinCos(angle, sine, cosine);
+        dust.X = cx + sine * (Rnd(500.0f) + 7500.0f);
+        dust.Y = cy + cosine * (Rnd(500.0f) + 7500.0f);
         dust.Scale = Rnd(2.0f) + 1.0f;
         dust.Rotation = Rnd(360.0f);
         dust.Type = -1.0f;
@@ -118,14 +121,14 @@ int c_SpaceDustClass::p_RenderDust() {
                                      static_cast<float>(dust.Blue));
             const int x = FloatToInt(playerX - dust.X);
             const int y = FloatToInt(playerY - dust.Y);
-            ImagePtr image;
+            const ImagePtr* image = nullptr;
             int frame = 0;
             if (dust.Type == 0.0f) {
                 const float scale = dust.Scale * 5.0f * zoom;
                 framework.p_ChangeScale(scale, scale);
                 framework.p_ChangeAlpha(bb_Zenthar_SpaceDust_CurrentDensity);
                 framework.p_ChangeRotation(0.0f);
-                image = bb_Zenthar_Graphics_Nebulae;
+                image = &bb_Zenthar_Graphics_Nebulae;
             } else if (dust.Type == 1.0f) {
                 continue;
             } else if (dust.Type == 2.0f || dust.Type == 3.0f || dust.Type == 4.0f) {
@@ -134,21 +137,21 @@ int c_SpaceDustClass::p_RenderDust() {
                 framework.p_ChangeAlpha(1.0f);
                 framework.p_ChangeRotation(dust.Rotation);
                 if (dust.Type == 2.0f) {
-                    image = bb_Zenthar_Graphics_Debris;
+                    image = &bb_Zenthar_Graphics_Debris;
                     frame = 4;
                 } else if (dust.Type == 3.0f) {
-                    image = bb_Zenthar_Graphics_Asteroid[0];
+                    image = &bb_Zenthar_Graphics_Asteroid[0];
                 } else {
-                    image = bb_Zenthar_Graphics_Debris;
+                    image = &bb_Zenthar_Graphics_Debris;
                     frame = dust.Alpha;
                 }
             } else {
                 framework.p_ChangeScale(zoom, zoom);
                 framework.p_ChangeAlpha(1.0f);
                 framework.p_ChangeRotation(0.0f);
-                image = bb_Zenthar_Graphics_Dust[0];
+                image = &bb_Zenthar_Graphics_Dust[0];
             }
-            c_Graphics::m_PlaceObject(image, x, y, zoom, frame);
+            c_Graphics::m_PlaceObject(*image, x, y, zoom, frame);
         }
     }
     framework.p_ChangeColour(255.0f, 255.0f, 255.0f);

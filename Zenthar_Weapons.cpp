@@ -1,5 +1,7 @@
 #include "Zenthar_Weapons.h"
 
+#include <vector>
+
 #include "Zenthar.h"
 #include "Zenthar_Criminal.h"
 #include "Zenthar_Decals.h"
@@ -32,6 +34,24 @@ float AngerThreshold(int brain) {
     }
 }
 
+// Where a ship stands for the bullets of one frame.
+struct Target {
+    c_DistancePoint at;
+    int id;
+    c_NPCDataClass* ship;
+};
+
+// The ships neither move nor come or go while the bullets fly, so the
+// bullets of a frame test one flat copy of where they stand, made once per
+// frame into storage kept from frame to frame.
+const std::vector<Target>& Targets() {
+    static std::vector<Target> targets;
+    targets.clear();
+    for (const NPCDataPtr& ship : *bb_Zenthar_NPC_NPCList)
+        targets.push_back({c_DistancePoint(ship->X, ship->Y), ship->ID, ship.get()});
+    return targets;
+}
+
 }  // namespace
 
 void c_WeaponClass::p_FireBullet(int Shooter, int X, int Y, float Angle, int Type, int Power, float Speed) {
@@ -55,8 +75,9 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
     fw.p_ChangeRotation(0.0f);
     fw.p_ChangeScale(1.0f, 1.0f);
 
-    for (const BulletPtr& entry : BulletList) {
-        c_BulletClass& bullet = *entry;
+    const std::vector<Target>& targets = Targets();
+    for (auto at = BulletList.begin(), end = BulletList.end(); at != end; ++at) {
+        c_BulletClass& bullet = **at;
         int addBounty = 0;
         bool removeIt = false;
 
@@ -66,10 +87,12 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         bb_Zenthar_Move(bullet.X, bullet.Y, bullet.XInc, bullet.YInc, bullet.Angle, bullet.Speed);
 
         // One bullet hits every ship within range of it in this frame.
-        for (const NPCDataPtr& shipEntry : *bb_Zenthar_NPC_NPCList) {
-            c_NPCDataClass& ship = *shipEntry;
-            if (ship.ID == bullet.ShooterID) continue;
-            if (!(bb_Zenthar_Distance(bullet.X, bullet.Y, ship.X, ship.Y) < kHitRange)) continue;
+        const c_DistancePoint position(bullet.X, bullet.Y);
+        const int shooter = bullet.ShooterID;
+        for (const Target& target : targets) {
+            if (target.id == shooter) continue;
+            if (!bb_Zenthar_Within(position, target.at, kHitRange)) continue;
+            c_NPCDataClass& ship = *target.ship;
 
             ship.Damage -= static_cast<float>(bullet.Power);
             if (ship.Bounty < 1) addBounty = WrapAdd(addBounty, kHitBounty);
@@ -91,8 +114,8 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         if (addBounty > 0) {
             if (bullet.ShooterID != 0) {
                 // A shooter that is gone takes no bounty.
-                for (const NPCDataPtr& shipEntry : *bb_Zenthar_NPC_NPCList)
-                    if (shipEntry->ID == bullet.ShooterID) shipEntry->Bounty = WrapAdd(shipEntry->Bounty, addBounty);
+                if (const NPCDataPtr& shooter = c_NPCClass::m_GetNPCData(bullet.ShooterID, -1))
+                    shooter->Bounty = WrapAdd(shooter->Bounty, addBounty);
             } else {
                 bb_Zenthar_Variables_PlayerBounty = WrapAdd(bb_Zenthar_Variables_PlayerBounty, addBounty);
                 record.p_AddRecordItem(RecordBountyIncurred);
@@ -100,7 +123,7 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
         }
 
         if (!removeIt && bullet.ShooterID != 0 &&
-            bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bullet.X, bullet.Y) < kHitRange) {
+            bb_Zenthar_Within({bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY}, position, kHitRange)) {
             bb_Zenthar_Variables_PlayerHealth -= static_cast<float>(bullet.Power);
             removeIt = true;
         }
@@ -111,7 +134,7 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
                                             WrapAdd(WrapMul(bullet.Type, 8), bullet.Power));
 
         bullet.Timer -= 1;
-        if (bullet.Timer < 1 || removeIt) BulletList.Remove(entry);
+        if (bullet.Timer < 1 || removeIt) BulletList.RemoveAt(at);
     }
     fw.p_ChangeRotation(0.0f);
 }

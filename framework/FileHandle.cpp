@@ -78,12 +78,14 @@ void c_FileHandlerClass::Open(const String& path, const String& openPath, bool w
     }
 }
 
+void ReadBeyondEndOfFile() { Error("Error:cant read beyond end of file"); }
+
 int c_FileHandlerClass::p_UseInt(int value) {
     if (writing) {
         FileHand->WriteInt(value);
         return 0;
     }
-    if (!FileHand || FileHand->Eof() == 1) Error("Error:cant read beyond end of file");
+    if (!FileHand || FileHand->Eof() == 1) ReadBeyondEndOfFile();
     return FileHand->ReadInt();
 }
 
@@ -92,9 +94,17 @@ bool c_FileHandlerClass::p_UseBool(bool value) {
         FileHand->WriteInt(value ? 1 : 0);
         return false;
     }
-    if (!FileHand || FileHand->Eof() == 1) Error("Error:cant read beyond end of file");
+    if (!FileHand || FileHand->Eof() == 1) ReadBeyondEndOfFile();
     return FileHand->ReadInt() != 0;
 }
+
+void c_FileHandlerClass::p_ReadInts(int* values, int count) {
+    if (count <= 0) return;
+    if (p_BytesLeft() / 4 < count) ReadBeyondEndOfFile();
+    FileHand->ReadInts(values, count);
+}
+
+int c_FileHandlerClass::p_BytesLeft() { return FileHand ? FileHand->Length() - FileHand->Position() : 0; }
 
 int c_FileHandlerClass::p_SeekPos() { return FileHand ? FileHand->Position() : 0; }
 

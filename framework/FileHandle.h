@@ -7,6 +7,9 @@
 #include "host/FileStream.h"
 #include "host/String.h"
 
+// The fatal error of reading past the end of a file.
+[[noreturn]] void ReadBeyondEndOfFile();
+
 class c_FileHandlerClass {
 public:
     static std::shared_ptr<c_FileHandlerClass> m_new() { return std::make_shared<c_FileHandlerClass>(); }
@@ -21,6 +24,11 @@ public:
     bool p_OpenFile(const String& filename, bool writeable, bool internal);
     int p_UseInt(int value);
     bool p_UseBool(bool value);
+    // Reading: `count` integers with one read of the stream. A file too short
+    // for them ends with the end-of-file error, before anything is read.
+    void p_ReadInts(int* values, int count);
+    // Bytes from the position to the end of the file, 0 without a stream.
+    int p_BytesLeft();
     int p_SeekPos();
     void p_SeekTo(int newposition);
     // 0 when everything written since the open reached the file, otherwise

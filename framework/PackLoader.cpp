@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/FileHandle.h"
 #include "framework/framework.h"
@@ -17,6 +18,13 @@ int c_PackScrambler::p_Scramble(int plain) { return WrapAdd(plain, generator_.p_
 
 int c_PackScrambler::p_Unscramble(int stored) { return WrapSub(stored, generator_.p_Generate(255)); }
 
+void c_PackScrambler::p_UnscrambleAll(int* values, int count) {
+    // A copy the compiler can keep in registers: the values may not alias it.
+    c_RNDGenerator local = generator_;
+    for (int i = 0; i < count; ++i) values[i] = WrapSub(values[i], local.p_Generate(255));
+    generator_ = local;
+}
+
 bool PackIsImageName(const String& name) {
     const String ext = ExtractExt(name).ToUpper();
     return ext == "PNG" || ext == "JPG" || ext == "TGA" || ext == "GIF" || ext == "BMP" || ext == "JPEG";
@@ -24,13 +32,49 @@ bool PackIsImageName(const String& name) {
 
 namespace {
 
-// A count or length that the file cannot hold: stop before anything is read
-// or allocated from it, so a damaged pack never becomes a crash, a huge
-// allocation or a long loop.
-[[noreturn]] void PackDamaged(c_FileHandlerClass& files, const String& packfile) {
-    files.p_CloseFile();
-    Error("Pack file damaged: " + packfile);
+// Names the pack and item on a console line of its own, so that the fatal
+// error after it says which extraction failed.
+void NameExtraction(const String& packfile, const String& filename) {
+    Print("Pack:" + packfile + "  Item:" + filename);
 }
+
+[[noreturn]] void FailExtraction(const String& packfile, const String& filename, const String& message) {
+    NameExtraction(packfile, filename);
+    Error(message);
+}
+
+// One extraction's pack: reads through the file handle, and before it reads,
+// allocates or loops for a count from the file, makes sure the rest of the
+// file holds that much. A pack too short for it ends the way the reading would
+// run off its end, only sooner.
+class PackReading {
+public:
+    PackReading(c_FileHandlerClass& files, const String& packfile, const String& filename)
+        : files_(files), packfile_(packfile), filename_(filename) {}
+
+    void Expect(int64_t bytes) const {
+        if (files_.p_BytesLeft() >= bytes) return;
+        NameExtraction(packfile_, filename_);
+        ReadBeyondEndOfFile();
+    }
+
+    int ReadInt() {
+        int value = 0;
+        ReadInts(&value, 1);
+        return value;
+    }
+
+    void ReadInts(int* values, int count) {
+        if (count <= 0) return;
+        Expect(int64_t{count} * 4);
+        files_.p_ReadInts(values, count);
+    }
+
+private:
+    c_FileHandlerClass& files_;
+    const String& packfile_;
+    const String& filename_;
+};
 
 }  // namespace
 
@@ -38,42 +82,41 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
                                                                     int key, bool pixeldata) {
     c_FileHandlerClass& files = *bb_framework_Framework->FileSystem;
     c_RNDGenerator& random = *bb_framework_Framework->Random;
+    PackReading pack(files, packfile, filename);
 
-    if (!files.p_FileExists("brasco://data/" + packfile)) Error("No file to load");
+    if (!files.p_FileExists("brasco://data/" + packfile)) FailExtraction(packfile, filename, "No file to load");
     files.p_OpenFile(packfile, false, false);
-    const int64_t fileSize = files.Size;
-    auto bytesLeft = [&] { return fileSize - files.p_SeekPos(); };
 
-    if (bytesLeft() < 4) PackDamaged(files, packfile);
-    Version = files.p_UseInt(0);
+    Version = pack.ReadInt();
     Print("Pack Version:" + String(Version));
-    if (bytesLeft() < 4) PackDamaged(files, packfile);
-    ItemCount = files.p_UseInt(0);
+    ItemCount = pack.ReadInt();
     Print("Pack Item Count:" + String(ItemCount));
-    // Every entry takes at least its four 32-bit fields.
-    if (ItemCount < 0 || ItemCount > bytesLeft() / 16) PackDamaged(files, packfile);
+    // Every entry takes at least its four fields.
+    if (ItemCount > 0) pack.Expect(int64_t{ItemCount} * 16);
 
     List<c_PackItemsClass> entries;
+    std::vector<int> stored;
     int BytesMissed = 0;
-    int64_t totalData = 0;
     bool found = false;
     for (int item = 0; item < ItemCount; ++item) {
-        if (bytesLeft() < 16) PackDamaged(files, packfile);
         auto entry = c_PackItemsClass::m_new();
-        entry->Width = files.p_UseInt(0);
-        entry->Height = files.p_UseInt(0);
-        entry->DataLength = files.p_UseInt(0);
-        entry->StringLength = files.p_UseInt(0);
-        if (entry->DataLength < 0 || entry->StringLength < 0 || entry->StringLength > bytesLeft() / 4)
-            PackDamaged(files, packfile);
-        totalData += entry->DataLength;
+        int fields[4];
+        pack.ReadInts(fields, 4);
+        entry->Width = fields[0];
+        entry->Height = fields[1];
+        entry->DataLength = fields[2];
+        entry->StringLength = fields[3];
 
         c_PackScrambler names(random, key);
-        std::u16string units;
-        units.reserve(static_cast<size_t>(entry->StringLength));
-        for (int j = 0; j < entry->StringLength; ++j)
-            units += static_cast<char16_t>(names.p_Unscramble(files.p_UseInt(0)) & 0xFFFF);
-        entry->Filename = String(std::move(units));
+        if (entry->StringLength > 0) {
+            pack.Expect(int64_t{entry->StringLength} * 4);
+            stored.resize(static_cast<size_t>(entry->StringLength));
+            pack.ReadInts(stored.data(), entry->StringLength);
+            names.p_UnscrambleAll(stored.data(), entry->StringLength);
+            std::u16string units;
+            for (int code : stored) units += static_cast<char16_t>(code & 0xFFFF);
+            entry->Filename = String(std::move(units));
+        }
         entries.AddLast(entry);
 
         if (ExtractExt(entry->Filename) == "txt")
@@ -85,39 +128,61 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
             found = true;
         }
     }
-    if (totalData > bytesLeft()) PackDamaged(files, packfile);
 
     for (const auto& entry : entries) {
         if (entry->Filename != filename) continue;
-        const int Size = entry->DataLength / 4;
-        const bool asImage = !pixeldata && PackIsImageName(filename);
-        if (asImage && (entry->Width <= 0 || entry->Height <= 0 ||
-                        static_cast<int64_t>(entry->Width) * entry->Height > Size))
-            PackDamaged(files, packfile);
-
         Print("Bytes to miss:" + String(BytesMissed));
         const int position = files.p_SeekPos();
         Print("Current position:" + String(position));
-        files.p_SeekTo(position + BytesMissed);
+        files.p_SeekTo(WrapAdd(position, BytesMissed));
         Print("New Pos:" + String(files.p_SeekPos()));
 
-        Array<int> Data(Size);
+        // A negative length gives no data.
+        const int Size = entry->DataLength / 4;
         DataWidth = entry->Width;
         DataHeight = entry->Height;
         Print("Size:" + String(Size));
-        c_PackScrambler data(random, key);
-        for (int i = 0; i < Size; ++i) {
-            Data[i] = files.p_UseInt(0);
-            if (i == 0) Print("DataA:" + String(Data[0]));
-            Data[i] = data.p_Unscramble(Data[i]);
-            if (i == 0) Print("DataB:" + String(Data[0]));
+        if (Size > 0) pack.Expect(int64_t{Size} * 4);
+
+        const bool asImage = !pixeldata && PackIsImageName(filename);
+        const int width = entry->Width;
+        const int height = entry->Height;
+        // An image whose block is exactly its pixels is read straight into
+        // the new image: the pixels WritePixels would copy there, without a
+        // second buffer the size of the item.
+        ImagePtr image;
+        Array<int> Data;
+        int* values = nullptr;
+        if (asImage && width > 0 && height > 0 && int64_t{width} * height == Size) {
+            image = CreateImage(width, height, 1, Image::DefaultFlags);
+            values = reinterpret_cast<int*>(image->GetSurface()->pixels.data());
+        } else {
+            Data = Array<int>(Size);
+            values = Data.begin();
+        }
+        if (Size > 0) {
+            // The whole block in one read, then unscrambled in place.
+            pack.ReadInts(values, Size);
+            Print("DataA:" + String(values[0]));
+            c_PackScrambler data(random, key);
+            data.p_UnscrambleAll(values, Size);
+            Print("DataB:" + String(values[0]));
         }
         files.p_CloseFile();
 
         auto result = c_PackFileClass::m_new();
-        if (asImage) {
-            result->Image = CreateImage(entry->Width, entry->Height, 1, Image::DefaultFlags);
-            result->Image->WritePixels(Data, 0, 0, entry->Width, entry->Height, 0, 0);
+        if (image) {
+            result->Image = image;
+        } else if (asImage) {
+            if (width > 0 && height > 0 && int64_t{width} * height > Data.Length()) {
+                // Too few pixels end in the host's error when they are written;
+                // its check runs first on a stand-in without pixels, so that a
+                // damaged size never becomes a huge blank image.
+                NameExtraction(packfile, filename);
+                Image(nullptr, width, height, {Image::Frame{}}).WritePixels(Data, 0, 0, width, height, 0, 0);
+            }
+            result->Image = CreateImage(width, height, 1, Image::DefaultFlags);
+            result->Image->WritePixels(Data, 0, 0, width, height, 0, 0);
         } else {
             result->Data = Data;
         }
@@ -130,7 +195,7 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
 
 ImagePtr c_PackerLoaderClass::p_ExtractImage(const String& packfile, const String& filename, int key, bool Center) {
     auto result = p_ExtractFile(packfile, filename, key, false);
-    if (!result || !result->Image) Error("No image extracted: " + filename + " in " + packfile);
+    if (!result || !result->Image) FailExtraction(packfile, filename, "No image extracted");
     ImagePtr image = result->Image;
     if (Center)
         image->SetHandle(static_cast<float>(image->Width()) * 0.5f, static_cast<float>(image->Height()) * 0.5f);
@@ -141,7 +206,7 @@ ImagePtr c_PackerLoaderClass::p_ExtractImage(const String& packfile, const Strin
 ImagePtr c_PackerLoaderClass::p_ExtractAnimImage(const String& packfile, const String& filename, int key, int width,
                                                  int height, int count, bool Center) {
     auto result = p_ExtractFile(packfile, filename, key, false);
-    if (!result || !result->Image) Error("No image extracted: " + filename + " in " + packfile);
+    if (!result || !result->Image) FailExtraction(packfile, filename, "No image extracted");
     ImagePtr strip = result->Image->GrabImage(0, 0, width, height, count, Image::DefaultFlags);
     if (Center)
         strip->SetHandle(static_cast<float>(strip->Width()) * 0.5f, static_cast<float>(strip->Height()) * 0.5f);
@@ -150,6 +215,6 @@ ImagePtr c_PackerLoaderClass::p_ExtractAnimImage(const String& packfile, const S
 
 Array<int> c_PackerLoaderClass::p_ExtractData(const String& packfile, const String& filename, int key) {
     auto result = p_ExtractFile(packfile, filename, key, false);
-    if (!result) Error("No data extracted: " + filename + " in " + packfile);
+    if (!result) FailExtraction(packfile, filename, "No data extracted");
     return result->Data;
 }

@@ -22,6 +22,8 @@ public:
     c_PackScrambler(c_RNDGenerator& generator, int key);
     int p_Scramble(int plain);
     int p_Unscramble(int stored);
+    // p_Unscramble of every value in place, drawing in the same order.
+    void p_UnscrambleAll(int* values, int count);
 
 private:
     c_RNDGenerator& generator_;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "host/Runtime.h"
+
 class c_RNDGenerator {
 public:
     static std::shared_ptr<c_RNDGenerator> m_new() { return std::make_shared<c_RNDGenerator>(); }
@@ -14,5 +16,18 @@ public:
 
     void p_Seed(int iRNDSeed, int iStartScanUp);
     void p_Randomize();
-    int p_Generate(int iMaxValue);
+    // Inline, because pack descrambling draws once per integer of every item.
+    int p_Generate(int iMaxValue) {
+        if (iMaxValue == 0) return 0;
+        iScanUp = WrapAdd(iScanUp, 1) & kMask;
+        iSeed = WrapSub(WrapAdd(iSeed, iSeed >> 8), iScanUp ^ 27) & kMask;
+        // iSeed is never negative, so the remainder never is; a negative bound
+        // gives the same value as its magnitude. INT_MIN has no magnitude: any
+        // non-negative iSeed is already below it.
+        iValue = iMaxValue == INT32_MIN ? iSeed : iSeed % iMaxValue;
+        return iValue;
+    }
+
+private:
+    static constexpr int kMask = 0x7FFFFFFF;
 };

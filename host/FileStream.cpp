@@ -56,12 +56,9 @@ bool FileStream::Fail(int error) {
 }
 
 int FileStream::ReadInt() {
-    unsigned char bytes[4];
-    if (!file_ || std::fread(bytes, 1, 4, file_) != 4) Error("Uncaught exception: StreamReadError");
-    position_ += 4;
-    uint32_t value = static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                     static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24;
-    return static_cast<int32_t>(value);
+    int value = 0;
+    ReadInts(&value, 1);
+    return value;
 }
 
 bool FileStream::WriteInt(int value) {
@@ -93,6 +90,17 @@ int FileStream::Eof() { return position_ >= length_ ? 1 : 0; }
 int FileStream::Position() { return position_; }
 
 int FileStream::Length() { return length_; }
+
+void FileStream::ReadInts(int* values, int count) {
+    if (count <= 0) return;
+    const size_t bytes = static_cast<size_t>(count) * 4;
+    if (!file_ || std::fread(values, 1, bytes, file_) != bytes) Error("Uncaught exception: StreamReadError");
+    position_ = static_cast<int>(position_ + bytes);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    // The file is little-endian.
+    for (int i = 0; i < count; ++i) values[i] = static_cast<int>(__builtin_bswap32(static_cast<uint32_t>(values[i])));
+#endif
+}
 
 int FileStream::Seek(int position) {
     if (!file_ || position < 0) return position_;

@@ -14,6 +14,8 @@ public:
     static std::shared_ptr<FileStream> Open(const String& path, const String& mode);
     ~FileStream();
 
+    // `count` integers in one read, as from `count` calls of ReadInt.
+    void ReadInts(int* values, int count);
     // A short read is the fatal "StreamReadError" of an uncaught exception.
     int ReadInt();
     // The write side never fails silently: WriteInt, Flush and Close return

@@ -1,8 +1,9 @@
 // Helpers shared by the test fixtures and the benchmarks: readable strings in
-// failure messages, text as the character codes a pack delivers, and stand-in
-// pictures and font for runs without the packs.
+// failure messages, text (and text files) as the character codes a pack
+// delivers, and stand-in pictures and font for runs without the packs.
 #pragma once
 
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,14 @@ inline Array<int> ToCodes(const std::string& text) {
     Array<int> codes(static_cast<int>(text.size()));
     for (int i = 0; i < codes.Length(); ++i) codes[i] = static_cast<unsigned char>(text[static_cast<size_t>(i)]);
     return codes;
+}
+
+// A file as the character codes a pack would deliver its text.
+inline Array<int> FileCodes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return ToCodes(text.str());
 }
 
 inline std::vector<std::string> SplitLines(const std::string& text) {
@@ -65,6 +74,17 @@ inline void MakeStandInImages() {
     for (int slot = 0; slot < 8; ++slot) bb_Zenthar_Graphics_Sun[slot] = Centred();
     bb_Zenthar_Graphics_Debris = Centred(64, 64, 16);
     bb_Zenthar_Graphics_SpaceStation = Centred(64, 64, 16);
+}
+
+// Stand-ins for the pictures of the ships' world: bullets, smoke and
+// explosions, and every kind of dust.
+inline void MakeStandInCombatImages() {
+    bb_Zenthar_Graphics_WeaponImage = Centred(32, 32, 64);
+    bb_Zenthar_Graphics_Decals[0] = Centred(16, 16);
+    bb_Zenthar_Graphics_Decals[1] = Centred(64, 64, 25);
+    for (int slot = 0; slot < 3; ++slot) bb_Zenthar_Graphics_Dust[slot] = Centred(4, 4);
+    bb_Zenthar_Graphics_Nebulae = Centred();
+    bb_Zenthar_Graphics_Asteroid[0] = Centred();
 }
 
 // The game font's layout with a blank atlas: 12-unit advance, 15-unit line,

@@ -143,6 +143,25 @@ TEST_F(FileHandle, PartialIntegerAtTheEndIsFatal) {
     EXPECT_EXIT(fh.p_UseInt(0), testing::ExitedWithCode(255), "Brasco Runtime Error : Uncaught exception: StreamReadError");
 }
 
+TEST_F(FileHandle, ReadIntsTakesABlockOrStopsBeforeReadingPastTheEnd) {
+    WriteBytes("r.dat", {1, 0, 0, 0, 2, 0, 0, 0, 0xFD, 0xFF, 0xFF, 0xFF, 9, 9});
+    Open("r.dat", false);
+    EXPECT_EQ(fh.p_BytesLeft(), 14);
+    int values[2] = {};
+    fh.p_ReadInts(values, 2);
+    EXPECT_EQ(values[0], 1);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(fh.p_BytesLeft(), 6);
+    EXPECT_EXIT(fh.p_ReadInts(values, 2), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error:cant read beyond end of file");
+    host::SetFatalHook([](const String& m) -> void { throw FatalError(m.ToUtf8()); });
+    EXPECT_THROW(fh.p_ReadInts(values, 2), FatalError);
+    EXPECT_EQ(fh.p_SeekPos(), 8);  // nothing was read
+    fh.p_ReadInts(values, 1);
+    EXPECT_EQ(values[0], -3);
+    fh.p_CloseFile();
+}
+
 TEST_F(FileHandle, SeekSkipsBytes) {
     WriteBytes("s.dat", {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
     Open("s.dat", false);

@@ -67,6 +67,24 @@ TEST_F(DataDirTest, IntegersRoundTripAsLittleEndianBytes) {
     EXPECT_EQ(in->ReadInt(), 0x01020304);
 }
 
+TEST_F(DataDirTest, ManyIntegersInOneReadAreTheIntegersOneByOne) {
+    {
+        auto out = FileStream::Open("brasco://data/ints.bin", "w");
+        for (int value : {0x01020304, -2, 1, 7}) out->WriteInt(value);
+    }
+    auto in = FileStream::Open("brasco://data/ints.bin", "r");
+    int values[3] = {};
+    in->ReadInts(values, 0);
+    EXPECT_EQ(in->Position(), 0);
+    in->ReadInts(values, 3);
+    EXPECT_EQ(std::vector<int>(values, values + 3), (std::vector<int>{0x01020304, -2, 1}));
+    EXPECT_EQ(in->Position(), 12);
+    EXPECT_EQ(in->ReadInt(), 7);
+    in->Seek(8);
+    EXPECT_EXIT(in->ReadInts(values, 3), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Uncaught exception: StreamReadError");
+}
+
 TEST_F(DataDirTest, WritingTruncatesAndMissingFilesDoNotOpen) {
     {
         auto out = FileStream::Open("brasco://data/f.bin", "w");

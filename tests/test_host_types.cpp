@@ -153,6 +153,79 @@ TEST(List, EntriesAddedDuringAWalkAreVisited) {
     EXPECT_EQ(visited, (std::vector<int>{0, 1, 2}));
 }
 
+TEST(List, RemovingTheVisitedEntryTakesOutThatEntryAloneAndTheWalkGoesOn) {
+    List<Item> list;
+    auto twice = std::make_shared<Item>(Item{7});
+    std::vector<std::shared_ptr<Item>> items;
+    for (int i = 0; i < 5; ++i) {
+        items.push_back(std::make_shared<Item>(Item{i}));
+        list.AddLast(items.back());
+    }
+    list.AddFirst(twice);
+    list.AddLast(twice);
+    std::vector<int> visited;
+    for (auto at = list.begin(); at != list.end(); ++at) {
+        visited.push_back((*at)->id);
+        if (visited.size() == 1) list.RemoveAt(at);  // the first entry of `twice` only
+        if ((*at)->id == 2) {
+            list.RemoveAt(at);
+            list.RemoveAt(at);  // already out: nothing more happens
+        }
+        if ((*at)->id == 3) list.Remove(items[4]);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{7, 0, 1, 2, 3, 7}));
+    EXPECT_EQ(Ids(list), (std::vector<int>{0, 1, 3, 7}));
+    EXPECT_EQ(list.Last(), twice);
+}
+
+TEST(List, EntriesRemovedDuringAWalkOutliveItsNestedWalks) {
+    List<Item> list;
+    for (int i = 0; i < 4; ++i) list.AddLast(std::make_shared<Item>(Item{i}));
+    std::vector<int> visited;
+    for (auto at = list.begin(); at != list.end(); ++at) {
+        visited.push_back((*at)->id);
+        list.RemoveAt(at);
+        if ((*at)->id == 1) list.Clear();
+        // A whole walk inside: the entry the outer walk stands on must stay.
+        for (const auto& inner : list) visited.push_back(inner->id * 10);
+        EXPECT_GE((*at)->id, 0);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 10, 20, 30, 1}));
+    EXPECT_TRUE(list.IsEmpty());
+    list.AddLast(std::make_shared<Item>(Item{5}));
+    EXPECT_EQ(Ids(list), (std::vector<int>{5}));
+}
+
+TEST(List, KeyedLookUpFindsTheFirstEntryInListOrderAndFollowsEveryChange) {
+    List<Item, &Item::id> list;
+    auto a = std::make_shared<Item>(Item{1});
+    auto b = std::make_shared<Item>(Item{2});
+    auto c = std::make_shared<Item>(Item{1});  // the same key as a
+    list.AddLast(a);
+    list.AddLast(nullptr);
+    list.AddLast(b);
+    list.AddLast(c);
+    EXPECT_EQ(list.Find(1), a);
+    EXPECT_EQ(list.Find(2), b);
+    EXPECT_EQ(list.Find(3), nullptr);
+
+    list.AddFirst(c);
+    EXPECT_EQ(list.Find(1), c);
+    list.Remove(c);  // both of its entries
+    EXPECT_EQ(list.Find(1), a);
+    list.AddLast(c);
+    for (auto at = list.begin(); at != list.end(); ++at)
+        if (*at == a) list.RemoveAt(at);
+    EXPECT_EQ(list.Find(1), c);  // the next one with the key takes over
+    list.Remove(c);
+    EXPECT_EQ(list.Find(1), nullptr);
+    EXPECT_EQ(list.Find(2), b);
+    list.Clear();
+    EXPECT_EQ(list.Find(2), nullptr);
+    list.AddLast(b);
+    EXPECT_EQ(list.Find(2), b);
+}
+
 TEST(ArrayDeathTest, IndexOutOfRangeIsFatal) {
     Array<int> a(3);
     EXPECT_EQ(a[2], 0);

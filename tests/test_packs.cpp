@@ -2,7 +2,10 @@
 // the format's corners, console lines and the shared generator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Zenthar.h"
@@ -194,6 +197,7 @@ TEST_F(PackReader, TheSharedGeneratorIsLeftWhereTheExtractionStopped) {
     std::vector<int32_t> hundred(100);
     for (int i = 0; i < 100; ++i) hundred[static_cast<size_t>(i)] = i * 7;
     pack.items.push_back(Data("hundred.bin", hundred));
+    pack.items.push_back(Pixels("six.png", 3, 2, {1, 2, 3, 4, 5, 6}));
     pack.items.push_back(Data("last.txt", {1}));
     dir_.WritePack("g.vrx", pack);
     c_RNDGenerator& shared = *bb_framework_Framework->Random;
@@ -209,6 +213,9 @@ TEST_F(PackReader, TheSharedGeneratorIsLeftWhereTheExtractionStopped) {
     shared.p_Seed(99, 1);
     Quietly([&] { return Loader().p_ExtractData("g.vrx", "hundred.bin", kDefaultKey); });
     expectAt(100);
+    shared.p_Seed(99, 1);
+    Quietly([&] { return Loader().p_ExtractImage("g.vrx", "six.png", kDefaultKey, false); });
+    expectAt(6);
     // Not found: the last entry's name ("last.txt", 8 characters) was the last reseed.
     shared.p_Seed(99, 1);
     auto missing = Quietly([&] { return Loader().p_ExtractFile("g.vrx", "nothing", kDefaultKey, false); });
@@ -255,107 +262,225 @@ TEST_F(PackReader, AnimationStripIsCutIntoFramesWithItsHandle) {
     EXPECT_EQ(plain->HandleX(), 0.0f);
 }
 
+// --- Damaged and odd packs -------------------------------------------------
+
+// Offsets in TextThenImage's file (96 bytes): entry 0 ("b.txt") at 8, entry 1
+// ("p.png") at 44, each Width +0, Height +4, DataLength +8, StringLength +12;
+// the data of b.txt at 80, of p.png at 88.
+constexpr int32_t kFirstPixel = static_cast<int32_t>(0xFF112233u);
+
+std::string Joined(const int* begin, const int* end) {
+    std::string out;
+    for (const int* p = begin; p != end; ++p) out += (p == begin ? "" : ",") + std::to_string(*p);
+    return out;
+}
+
+std::string Describe(const ImagePtr& image) {
+    const std::vector<uint32_t>& pixels = image->GetSurface()->pixels;
+    const std::vector<int> values(pixels.begin(), pixels.end());
+    return "image " + std::to_string(image->Width()) + "x" + std::to_string(image->Height()) + ": " +
+           Joined(values.data(), values.data() + values.size());
+}
+
+std::string Describe(const Array<int>& data) { return "data: " + Joined(data.begin(), data.end()); }
+
+std::string Describe(const std::shared_ptr<c_PackFileClass>& file) {
+    if (!file) return "null";
+    return file->Image ? Describe(file->Image) : Describe(file->Data);
+}
+
+// The integers a reader gets from `count` integers at byte `at` of a pack.
+std::vector<int> UnscrambledAt(const std::vector<uint8_t>& bytes, size_t at, int count) {
+    const std::vector<int> g = Offsets(kDefaultKey, count);
+    std::vector<int> out;
+    for (int i = 0; i < count; ++i) out.push_back(WrapSub(packtest::GetInt(bytes, at + 4 * static_cast<size_t>(i)), g[static_cast<size_t>(i)]));
+    return out;
+}
+
+enum class Call { File, Image, Strip, Data };
+
+// An extraction of `item` from `pack` with fatal errors thrown: what it gave,
+// or "fatal: " and the message.
+std::string Outcome(Call call, const std::string& pack, const std::string& item) {
+    c_PackerLoaderClass& loader = *bb_framework_Framework->PackSystem;
+    const String p(pack), i(item);
+    try {
+        switch (call) {
+            case Call::File: return Describe(loader.p_ExtractFile(p, i, kDefaultKey, false));
+            case Call::Image: return Describe(loader.p_ExtractImage(p, i, kDefaultKey, false));
+            case Call::Strip: return Describe(loader.p_ExtractAnimImage(p, i, kDefaultKey, 1, 1, 1, false));
+            case Call::Data: return Describe(loader.p_ExtractData(p, i, kDefaultKey));
+        }
+    } catch (const packtest::FatalError& e) {
+        return std::string("fatal: ") + e.what();
+    }
+    return "?";
+}
+
+std::vector<uint8_t> Patched(std::vector<uint8_t> bytes, std::initializer_list<std::pair<size_t, int32_t>> ints) {
+    for (const auto& [at, value] : ints) packtest::PutInt(bytes, at, value);
+    return bytes;
+}
+
+std::vector<uint8_t> Cut(const std::vector<uint8_t>& bytes, size_t size) {
+    return std::vector<uint8_t>(bytes.begin(), bytes.begin() + static_cast<long>(size));
+}
+
+TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
+    const std::vector<uint8_t> base = packwriter::EncodePack(TextThenImage(), kDefaultKey);
+    const std::string cantRead = "fatal: Error:cant read beyond end of file";
+
+    // An entry with an empty name stands for one whose StringLength is -1:
+    // both have no name integers.
+    packwriter::Pack unnamed;
+    unnamed.items = {Data("", {7}), Data("c.txt", {8})};
+    const std::vector<uint8_t> noName = Patched(packwriter::EncodePack(unnamed, kDefaultKey), {{8 + 12, -1}});
+    // neg.bin's entry at 8 (16 + 4 x 7 bytes), c.txt's at 52; data at 88.
+    packwriter::Pack negative;
+    negative.items = {Data("neg.bin", {}), Data("c.txt", {8, 9})};
+    const std::vector<uint8_t> backFour = Patched(packwriter::EncodePack(negative, kDefaultKey), {{8 + 8, -4}});
+    // Two lengths of 2^31-1 skip 2^32-2 bytes: 2 back from the data at 116.
+    packwriter::Pack wrapping;
+    wrapping.items = {Data("a.bin", {}), Data("b.bin", {}), Data("c.txt", {8, 9})};
+    const std::vector<uint8_t> wrapped =
+        Patched(packwriter::EncodePack(wrapping, kDefaultKey), {{8 + 8, 0x7FFFFFFF}, {44 + 8, 0x7FFFFFFF}});
+    // One length of 2^31-1 after the directory's end at 80 wraps the seek to
+    // a negative position, which the stream refuses: it stays at 80.
+    packwriter::Pack farSkip;
+    farSkip.items = {Data("a.bin", {}), Data("c.txt", {8, 9})};
+    const std::vector<uint8_t> refused = Patched(packwriter::EncodePack(farSkip, kDefaultKey), {{8 + 8, 0x7FFFFFFF}});
+    packwriter::Pack odd;
+    odd.items = {Data("odd.bin", {11, 22}, 2), Data("c.txt", {8})};
+    const std::vector<uint8_t> tenBytes = packwriter::EncodePack(odd, kDefaultKey);
+    std::vector<uint8_t> trailing = base;
+    trailing.insert(trailing.end(), {1, 2, 3, 4, 5});
+    std::vector<uint8_t> hugeCount(20, 0);
+    packtest::PutInt(hugeCount, 0, 1);
+    packtest::PutInt(hugeCount, 4, 0x7FFFFFFF);
+
+    const auto joined = [](const std::vector<int>& v) { return Joined(v.data(), v.data() + v.size()); };
+    // `line`: for a fatal outcome the line printed just before the one naming
+    // the pack and item; otherwise a line the reading printed.
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;  // none: no pack at all
+        Call call;
+        std::string item;
+        std::string outcome;
+        std::string line;
+    } cases[] = {
+        {"cut inside the header", Cut(base, 6), Call::File, "b.txt", cantRead, "Pack Version:1"},
+        {"cut inside an entry", Cut(base, 50), Call::File, "b.txt", cantRead, "Item:b.txt / 0 x 0  size:8"},
+        {"cut inside the wanted block", Cut(base, 92), Call::File, "p.png", cantRead, "Size:2"},
+        {"cut inside a later block", Cut(base, 90), Call::File, "b.txt", "data: 72,105", "New Pos:80"},
+        {"item count -1", Patched(base, {{4, -1}}), Call::File, "b.txt", "null", "Pack Item Count:-1"},
+        {"item count 0", Patched(base, {{4, 0}}), Call::File, "b.txt", "null", "Pack Item Count:0"},
+        {"item count 0, as an image", Patched(base, {{4, 0}}), Call::Image, "p.png", "fatal: No image extracted",
+         "Pack Item Count:0"},
+        {"name length -1 is an empty name", noName, Call::File, "", "data: 7", "Bytes to miss:0"},
+        {"an entry after it", noName, Call::File, "c.txt", "data: 8", "Bytes to miss:4"},
+        {"data length -4 is no data", backFour, Call::File, "neg.bin", "data: ", "Size:-1"},
+        {"and skips 4 bytes back", backFour, Call::File, "c.txt", "data: " + joined(UnscrambledAt(backFour, 84, 2)),
+         "New Pos:84"},
+        {"skipped lengths wrap", wrapped, Call::File, "c.txt", "data: " + joined(UnscrambledAt(wrapped, 114, 2)),
+         "Bytes to miss:-2"},
+        {"a skip that wraps the position", refused, Call::File, "c.txt", "data: 8,9", "New Pos:80"},
+        {"data length 10 holds 2 integers", tenBytes, Call::File, "odd.bin", "data: 11,22", "Size:2"},
+        {"and 2 bytes are skipped", tenBytes, Call::File, "c.txt", "data: 8", "Bytes to miss:10"},
+        {"trailing bytes", trailing, Call::File, "p.png", "image 2x1: " + std::to_string(kFirstPixel) + ",1078220134",
+         "Size:2"},
+        {"item count 2^31-1 in 20 bytes", hugeCount, Call::File, "b.txt", cantRead, "Pack Item Count:2147483647"},
+        {"name length 2^31-1", Patched(base, {{8 + 12, 0x7FFFFFFF}}), Call::File, "b.txt", cantRead,
+         "Pack Item Count:2"},
+        {"wanted data length 2^31-1", Patched(base, {{44 + 8, 0x7FFFFFFF}}), Call::File, "p.png", cantRead,
+         "Size:536870911"},
+        {"image larger than its pixels", Patched(base, {{44, 0x4000}, {48, 0x4000}}), Call::File, "p.png",
+         "fatal: Invalid array rectangle", "DataB:" + std::to_string(kFirstPixel)},
+        {"image smaller than its pixels", Patched(base, {{44, 1}}), Call::File, "p.png",
+         "image 1x1: " + std::to_string(kFirstPixel), "Size:2"},
+        {"no pack", {}, Call::File, "b.txt", "fatal: No file to load", "I dunno"},
+        {"missing item, as an image", base, Call::Image, "q.png", "fatal: No image extracted",
+         "Item:b.txt / 0 x 0  size:8"},
+        {"text item, as a strip", base, Call::Strip, "b.txt", "fatal: No image extracted", "DataB:72"},
+        {"missing item, as data", base, Call::Data, "c.txt", "fatal: No data extracted",
+         "Item:b.txt / 0 x 0  size:8"},
+    };
+
+    packtest::FatalThrows throws;
+    for (const Case& c : cases) {
+        std::filesystem::remove(dir_.Path() / "d.vrx");
+        if (!c.bytes.empty()) dir_.WriteBytes("d.vrx", c.bytes);
+        testing::internal::CaptureStdout();
+        const std::string outcome = Outcome(c.call, "d.vrx", c.item);
+        const std::vector<std::string> lines = packtest::Lines(testing::internal::GetCapturedStdout());
+        EXPECT_EQ(outcome, c.outcome) << c.what;
+        if (outcome.starts_with("fatal")) {
+            ASSERT_GE(lines.size(), 2u) << c.what;
+            EXPECT_EQ(lines.back(), "Pack:d.vrx  Item:" + c.item) << c.what;
+            EXPECT_EQ(lines[lines.size() - 2], c.line) << c.what;
+        } else {
+            EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.what << ": " << c.line;
+        }
+    }
+}
+
+// A pack cut anywhere serves exactly the items whose entries and integers it
+// still holds whole; everything else ends at the end of the file.
+TEST_F(PackReader, APackCutAnywhereServesTheItemsItStillHolds) {
+    packwriter::Pack pack = TextThenImage();
+    pack.items.push_back(Data("pad.bin", {5}, 3));
+    const std::vector<uint8_t> whole = dir_.WritePack("c.vrx", pack);
+
+    // Bytes each extraction needs: the directory, then the item's integers.
+    size_t directory = 8;
+    for (const packwriter::Item& item : pack.items) directory += 16 + 4 * item.name.size();
+    std::vector<std::pair<std::string, size_t>> needs = {{"absent", directory}};
+    size_t block = directory;
+    for (const packwriter::Item& item : pack.items) {
+        needs.emplace_back(packwriter::NameText(item), block + 4 * item.data.size());
+        block += 4 * item.data.size() + static_cast<size_t>(item.padding);
+    }
+    ASSERT_EQ(block, whole.size());
+
+    std::vector<std::string> served;
+    {
+        packtest::FatalThrows throws;
+        testing::internal::CaptureStdout();
+        for (const auto& need : needs) served.push_back(Outcome(Call::File, "c.vrx", need.first));
+        std::vector<std::string> failures;
+        for (size_t cut = 0; cut < whole.size(); ++cut) {
+            dir_.WriteBytes("c.vrx", Cut(whole, cut));
+            for (size_t n = 0; n < needs.size(); ++n) {
+                const std::string want = cut >= needs[n].second ? served[n] : "fatal: Error:cant read beyond end of file";
+                const std::string got = Outcome(Call::File, "c.vrx", needs[n].first);
+                if (got != want) failures.push_back("cut at " + std::to_string(cut) + ", " + needs[n].first + ": " + got);
+            }
+        }
+        testing::internal::GetCapturedStdout();
+        EXPECT_EQ(failures, std::vector<std::string>{});
+    }
+    EXPECT_EQ(served[0], "null");
+    EXPECT_EQ(served[1], "data: 72,105");
+}
+
 // --- Fatal errors -----------------------------------------------------------
 
 class PackReaderDeath : public PackReader {};
 
-TEST_F(PackReaderDeath, MissingPackOrItemEndsTheProgramNamingIt) {
-    dir_.WritePack("t.vrx", TextThenImage());
+TEST_F(PackReaderDeath, EveryFatalErrorEndsWithStatusMinusOneAndItsMessage) {
+    const std::vector<uint8_t> bytes = dir_.WritePack("t.vrx", TextThenImage());
+    dir_.WriteBytes("cut.vrx", Cut(bytes, 92));
     auto& loader = Loader();
     EXPECT_EXIT(loader.p_ExtractImage("none.vrx", "p.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : No file to load");
+                "^Brasco Runtime Error : No file to load\n");
+    EXPECT_EXIT(loader.p_ExtractImage("cut.vrx", "p.png", kDefaultKey, false), testing::ExitedWithCode(255),
+                "^Brasco Runtime Error : Error:cant read beyond end of file\n");
     EXPECT_EXIT(loader.p_ExtractImage("t.vrx", "q.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : No image extracted: q\\.png in t\\.vrx");
-    EXPECT_EXIT(loader.p_ExtractAnimImage("t.vrx", "b.txt", kDefaultKey, 1, 1, 1, false),
-                testing::ExitedWithCode(255), "Brasco Runtime Error : No image extracted: b\\.txt in t\\.vrx");
+                "^Brasco Runtime Error : No image extracted\n");
+    EXPECT_EXIT(loader.p_ExtractAnimImage("t.vrx", "q.png", kDefaultKey, 1, 1, 1, false),
+                testing::ExitedWithCode(255), "^Brasco Runtime Error : No image extracted\n");
     EXPECT_EXIT(loader.p_ExtractData("t.vrx", "c.txt", kDefaultKey), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : No data extracted: c\\.txt in t\\.vrx");
-}
-
-TEST_F(PackReaderDeath, DamagedPackEndsTheProgramNamingThePack) {
-    const std::vector<uint8_t> good = packwriter::EncodePack(TextThenImage(), kDefaultKey);
-    std::vector<uint8_t> bytes = good;
-    packtest::PutInt(bytes, 4, 0x7FFFFFFF);  // item count
-    dir_.WriteBytes("d.vrx", bytes);
-    auto& loader = Loader();
-    EXPECT_EXIT(loader.p_ExtractImage("d.vrx", "p.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : Pack file damaged: d\\.vrx");
-    dir_.WriteBytes("cut.vrx", std::vector<uint8_t>(good.begin(), good.begin() + 90));
-    EXPECT_EXIT(loader.p_ExtractData("cut.vrx", "b.txt", kDefaultKey), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : Pack file damaged: cut\\.vrx");
-}
-
-// The fatal message of a call made while fatal errors throw.
-template <typename F>
-std::string OutcomeOf(F&& call) {
-    try {
-        call();
-    } catch (const packtest::FatalError& e) {
-        return e.what();
-    }
-    return "no fatal error";
-}
-
-// Offsets in TextThenImage's file: entry 0 at 8, entry 1 at 44; in each
-// entry Width +0, Height +4, DataLength +8, StringLength +12.
-TEST_F(PackReader, BadCountsAndLengthsAreCaughtBeforeAnythingIsAllocated) {
-    struct Case {
-        const char* what;
-        size_t at;
-        int32_t value;
-    } cases[] = {
-        {"negative item count", 4, -1},
-        {"item count past the end", 4, 6},
-        {"huge item count", 4, 0x7FFFFFFF},
-        {"negative data length", 8 + 8, -8},
-        {"data length past the end", 8 + 8, 24},
-        {"huge data length", 44 + 8, 0x7FFFFFFF},
-        {"data lengths summing past the end", 44 + 8, 12},
-        {"negative name length", 8 + 12, -1},
-        {"name length past the end", 44 + 12, 100},
-        {"huge name length", 8 + 12, 0x7FFFFFFF},
-        {"image wider than its data", 44 + 0, 3},
-        {"image taller than its data", 44 + 4, 0x40000000},
-        {"image of zero width", 44 + 0, 0},
-        {"image of negative height", 44 + 4, -1},
-    };
-    const std::vector<uint8_t> good = packwriter::EncodePack(TextThenImage(), kDefaultKey);
-    std::vector<std::string> outcomes;
-    {
-        packtest::FatalThrows throws;
-        testing::internal::CaptureStdout();
-        for (const Case& c : cases) {
-            std::vector<uint8_t> bytes = good;
-            packtest::PutInt(bytes, c.at, c.value);
-            dir_.WriteBytes("d.vrx", bytes);
-            outcomes.push_back(OutcomeOf([&] { Loader().p_ExtractImage("d.vrx", "p.png", kDefaultKey, false); }));
-        }
-        testing::internal::GetCapturedStdout();
-    }
-    for (size_t i = 0; i < std::size(cases); ++i)
-        EXPECT_EQ(outcomes[i], "Pack file damaged: d.vrx") << cases[i].what;
-}
-
-TEST_F(PackReader, APackCutAtAnyOffsetFailsCleanly) {
-    packwriter::Pack pack = TextThenImage();
-    pack.items.push_back(Data("pad.bin", {5}, 3));
-    const std::vector<uint8_t> good = packwriter::EncodePack(pack, kDefaultKey);
-    std::vector<std::string> failures;
-    {
-        packtest::FatalThrows throws;
-        testing::internal::CaptureStdout();
-        for (size_t cut = 0; cut < good.size(); ++cut) {
-            dir_.WriteBytes("c.vrx", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<long>(cut)));
-            for (const char* item : {"b.txt", "p.png", "pad.bin", "absent"}) {
-                const std::string outcome =
-                    OutcomeOf([&] { Loader().p_ExtractFile("c.vrx", item, kDefaultKey, false); });
-                if (outcome != "Pack file damaged: c.vrx")
-                    failures.push_back("cut at " + std::to_string(cut) + ", " + item + ": " + outcome);
-            }
-        }
-        testing::internal::GetCapturedStdout();
-    }
-    EXPECT_EQ(failures, std::vector<std::string>{});
+                "^Brasco Runtime Error : No data extracted\n");
 }
 
 }  // namespace

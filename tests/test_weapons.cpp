@@ -2,6 +2,11 @@
 // anger, bounty, criminal record, explosions, drawing and lifetime.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <random>
+#include <vector>
+
 #include "Zenthar_Criminal.h"
 #include "combat_fixture.h"
 
@@ -274,6 +279,51 @@ TEST_F(Bullets, DrawnSixtyTimesWithItsFrameAndHeadingThenGone) {
     EXPECT_EQ(Placements().size(), 120u);
     EXPECT_EQ(bb_framework_Framework->DrawRotation, 0.0f);
     EXPECT_EQ(bb_framework_Framework->DrawScaleX, 1.0f);
+}
+
+// The shortcuts of the hit test and of the motion rule give exactly what the
+// plain formulas give: the same hits at every scale, the same floats after
+// any history of headings.
+TEST(BulletGeometry, TheHitTestAgreesWithTheDistanceEverywhere) {
+    std::mt19937 random(7);
+    const int bases[] = {0, -3000, 16777215, -16777217, 33554433, 1073741825, 2147483600, -2147483647};
+    int hits = 0, checks = 0;
+    for (int base : bases) {
+        for (int i = 0; i < 4000; ++i) {
+            std::uniform_int_distribution<int> offset(-40, 40);
+            const int x1 = WrapAdd(base, offset(random)), y1 = WrapSub(offset(random), base);
+            const int x2 = WrapAdd(x1, offset(random)), y2 = WrapAdd(y1, offset(random));
+            for (float range : {25.0f, 24.9f, 10.0f, 1000.0f}) {
+                const bool within = bb_Zenthar_Within({x1, y1}, {x2, y2}, range);
+                ASSERT_EQ(within, bb_Zenthar_Distance(x1, y1, x2, y2) < range)
+                    << x1 << "," << y1 << " " << x2 << "," << y2 << " " << range;
+                hits += within;
+                ++checks;
+            }
+        }
+    }
+    EXPECT_GT(hits, checks / 4);
+    EXPECT_LT(hits, checks * 3 / 4);
+}
+
+TEST(BulletGeometry, MotionTakesSinAndCosOfTheHeadingExactlyWhateverCameBefore) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> turn(-720.0f, 720.0f);
+    std::vector<float> headings = {0.0f, -0.0f, 90.0f, 180.0f, -180.0f, 359.99f, 1e7f, -3.5e6f};
+    for (int i = 0; i < 6000; ++i) {
+        // Fresh headings, whole degrees, and headings seen before.
+        const int kind = i % 3;
+        headings.push_back(kind == 0   ? turn(random)
+                           : kind == 1 ? static_cast<float>(static_cast<int>(turn(random)))
+                                       : headings[random() % headings.size()]);
+    }
+    for (float heading : headings) {
+        int x = 0, y = 0;
+        float subX = 0.0f, subY = 0.0f;
+        bb_Zenthar_Move(x, y, subX, subY, heading, 0.75f);
+        ASSERT_EQ(std::bit_cast<uint32_t>(subX), std::bit_cast<uint32_t>(0.0f + Sin(heading) * 0.75f)) << heading;
+        ASSERT_EQ(std::bit_cast<uint32_t>(subY), std::bit_cast<uint32_t>(0.0f + Cos(heading) * 0.75f)) << heading;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Fuzz target for the pack reader: whatever bytes a pack file holds, an
-// extraction ends in an item, no item or a clean fatal error. A crash, a
-// sanitizer report, a leak or a hang is a bug.
+// extraction ends in an item, no item or a clean fatal error, and no single
+// allocation is larger than the file could fill. A crash, a sanitizer report,
+// a leak, a hang or an allocation beyond the file is a bug.
 //
 // Build and run for N seconds (clang only), starting from the seed packs:
 //   cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DZENTHAR_FUZZ=ON -DZENTHAR_GAME=OFF -DZENTHAR_TESTS=OFF
@@ -8,6 +9,7 @@
 //   mkdir -p build-fuzz/corpus
 //   build-fuzz/tests/fuzz/fuzz_packreader -max_total_time=N -timeout=5 build-fuzz/corpus tests/fuzz/corpus_packreader
 // New inputs go to the first folder; the seed folder is only read.
+#include <sanitizer/allocator_interface.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -30,6 +32,20 @@ struct FatalError : std::runtime_error {
 };
 
 std::string g_dir;
+
+// The largest allocation an extraction may make: what the file holds, plus
+// room for paths, console lines and the stream's buffer.
+constexpr size_t kSlack = 64 * 1024;
+size_t g_allowed = SIZE_MAX;
+
+void OnMalloc(const volatile void*, size_t size) {
+    if (size <= g_allowed) return;
+    static const char kMessage[] = "fuzz_packreader: an allocation larger than the pack could fill\n";
+    (void)!::write(2, kMessage, sizeof kMessage - 1);
+    std::abort();
+}
+
+void OnFree(const volatile void*) {}
 
 void RemoveDir() {
     std::error_code ignored;
@@ -57,6 +73,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The reader reports every step on the console; keep it off the fuzzer's.
     if (!std::freopen("/dev/null", "w", stdout)) std::abort();
     bb_framework_Framework = c_FrameworkClass::m_new();
+    if (!__sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree)) std::abort();
     return 0;
 }
 
@@ -68,9 +85,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::fclose(file);
     }
     c_PackerLoaderClass& loader = *bb_framework_Framework->PackSystem;
+    g_allowed = size + kSlack;
     Attempt([&] { loader.p_ExtractImage("fuzz.vrx", "a.png", kPackKey, true); });
     Attempt([&] { loader.p_ExtractAnimImage("fuzz.vrx", "a.png", kPackKey, 1, 1, 2, false); });
     Attempt([&] { loader.p_ExtractFile("fuzz.vrx", "a.png", kPackKey, true); });
     Attempt([&] { loader.p_ExtractData("fuzz.vrx", "b.txt", kPackKey); });
+    g_allowed = SIZE_MAX;
     return 0;
 }
