@@ -18,20 +18,48 @@ float c_MathClass::m_Distance(float x, float y, float z, float x2, float y2, flo
 
 namespace {
 
-// Brings an angle into 0 up to 360 by whole turns of 360. The game only
-// passes modest angles; huge negative ones (where adding 360 would take
-// millions of steps, or change nothing at all) are folded with fmod first so
-// the loop always ends quickly.
-float Normalise(float a) {
-    if (a < -36000000.0f) a = static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
-    while (a < 0.0f) a = a + 360.0f;
-    return static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+constexpr float kExactTurns = 134217728.0f;  // 2^27
+constexpr float kEndlessTurns = 8589934592.0f;  // 2^33
+
+// What "while a < 0: a = a + 360", each sum rounded to a float, leaves of a,
+// without walking every step.
+float RaiseAboveZero(float a) {
+    if (a < -kEndlessTurns) {
+        // Adding 360 no longer changes a float this large, so the loop would
+        // never end: take the exact remainder instead.
+        const float r = static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+        return r < 0.0f ? r + 360.0f : r;
+    }
+    // Beyond 2^27 floats lie 16 or more apart and each sum rounds. Within one
+    // binade every step rounds 360 the same way once the first has evened out
+    // a tie, so the steps that stay inside it are taken as one run.
+    while (a < -kExactTurns) {
+        const int exponent = std::ilogb(a);
+        const double edge = -std::ldexp(1.0, exponent);  // the binade's end nearest zero
+        const float b = a + 360.0f;
+        const float c = b + 360.0f;
+        if (std::ilogb(c) != exponent) {
+            a = c;  // near the binade's end: step by step
+            continue;
+        }
+        const double step = static_cast<double>(c) - static_cast<double>(b);
+        const double room = edge - 360.0 - static_cast<double>(c);
+        const double steps = room >= 0.0 ? std::floor(room / step) + 1.0 : 0.0;
+        a = static_cast<float>(static_cast<double>(c) + steps * step);
+    }
+    if (!(a < 0.0f)) return a;
+    // From here every step is exact except the last, which crosses zero and
+    // rounds: the loop stands on the remainder (or -360) just before it.
+    const float r = static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+    return r == 0.0f ? 0.0f : r + 360.0f;
 }
+
+// 0 up to 360; NaN and infinite angles give NaN.
+float Normalise(float a) { return static_cast<float>(std::fmod(static_cast<double>(RaiseAboveZero(a)), 360.0)); }
 
 }  // namespace
 
 float c_MathClass::m_AngleDistance(float a1, float a2) {
-    if (!std::isfinite(a1) || !std::isfinite(a2)) return 0.0f;
     a1 = Normalise(a1);
     a2 = Normalise(a2);
     // Each candidate is formed in double and rounded once when stored.

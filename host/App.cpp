@@ -85,8 +85,9 @@ int UpdateSchedule::Due(double now, int rate) {
     while (now >= next_) {
         next_ += period;
         if (++due == 4) {
-            // Too far behind: drop the backlog and restart from now.
-            if (now >= next_) next_ = now + period;
+            // The most one pass catches up: the schedule restarts from now,
+            // whether or not it is still behind.
+            next_ = now + period;
             break;
         }
     }

@@ -33,10 +33,12 @@ const char* SignalName(int sig) {
     }
 }
 
-void WriteStderr(const char* text) {
+// Straight to the console's descriptor: stdout is line-buffered, so nothing
+// printed before is left waiting in its buffer.
+void WriteConsole(const char* text) {
     size_t left = std::strlen(text);
     while (left > 0) {
-        ssize_t n = ::write(2, text, left);
+        ssize_t n = ::write(1, text, left);
         if (n <= 0) return;
         text += n;
         left -= static_cast<size_t>(n);
@@ -45,9 +47,9 @@ void WriteStderr(const char* text) {
 
 // Only async-signal-safe calls here: the process may be in any state.
 void OnFatalSignal(int sig) {
-    WriteStderr("Brasco Runtime Error : Fatal signal ");
-    WriteStderr(SignalName(sig));
-    WriteStderr("\n");
+    WriteConsole("Brasco Runtime Error : Fatal signal ");
+    WriteConsole(SignalName(sig));
+    WriteConsole("\n");
     _exit(255);
 }
 

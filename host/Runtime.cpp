@@ -1,5 +1,6 @@
 #include "host/Runtime.h"
 
+#include <cxxabi.h>
 #include <execinfo.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,6 +31,28 @@ void WriteAll(int fd, const std::string& text) {
     }
 }
 
+// One readable line per frame: the demangled function where the symbol
+// table names one, else what the loader knows of the address.
+std::vector<std::string> StackFrames(void* const* frames, int count) {
+    std::vector<std::string> lines;
+    char** symbols = backtrace_symbols(frames, count);
+    for (int i = 0; i < count; ++i) {
+        std::string line = symbols ? symbols[i] : "?";
+        const size_t open = line.find('(');
+        const size_t plus = line.find('+', open);
+        if (open != std::string::npos && plus != std::string::npos && plus > open + 1) {
+            const std::string mangled = line.substr(open + 1, plus - open - 1);
+            int status = 0;
+            char* name = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+            line = status == 0 && name ? name : mangled;
+            std::free(name);
+        }
+        lines.push_back(line);
+    }
+    std::free(symbols);
+    return lines;
+}
+
 }  // namespace
 
 void Print(const String& line) {
@@ -43,12 +67,14 @@ void Error(const String& message) {
         std::abort();  // a hook that returns breaks the contract
     }
     if (message.Empty()) host::Exit(0);
+    // The console is standard output: the lines printed so far come first.
     std::fflush(stdout);
-    WriteAll(2, "Brasco Runtime Error : " + message.ToUtf8() + "\n");
+    std::string text = "Brasco Runtime Error : " + message.ToUtf8() + "\nCall stack:\n";
     void* frames[48];
-    int count = backtrace(frames, 48);
-    WriteAll(2, "Call stack:\n");
-    backtrace_symbols_fd(frames + 1, count > 1 ? count - 1 : 0, 2);
+    const int count = backtrace(frames, 48);
+    // Skip this function's own frame.
+    for (const std::string& frame : StackFrames(frames + 1, count > 1 ? count - 1 : 0)) text += "  " + frame + "\n";
+    WriteAll(1, text);
     host::Exit(-1);
 }
 

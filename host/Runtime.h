@@ -10,8 +10,9 @@
 void Print(const String& line);
 
 // Fatal error: "Brasco Runtime Error : " + message and a call-stack listing on
-// the console, then exit status -1. An empty message ends the program quietly
-// with status 0 (the quit path).
+// the console (standard output, after every line printed before), then exit
+// status -1. An empty message ends the program quietly with status 0 (the
+// quit path).
 [[noreturn]] void Error(const String& message);
 
 // Milliseconds since the host started.

@@ -204,9 +204,11 @@ std::string String::ToUtf8() const {
 }
 
 std::string FloatToText(float value) {
+    if (std::isnan(value)) return "NaN";
+    if (std::isinf(value)) return value < 0.0f ? "-Infinity" : "Infinity";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.17g", static_cast<double>(value));
     std::string text = buf;
-    if (text.find_first_of(".eE") == std::string::npos && std::isfinite(value)) text += ".0";
+    if (text.find_first_of(".eE") == std::string::npos) text += ".0";
     return text;
 }

@@ -65,5 +65,6 @@ private:
 };
 
 // Float to text: 17 significant digits, ".0" appended when the text has
-// neither a point nor an exponent (1.0f -> "1.0", 1.6f -> "1.6000000238418579").
+// neither a point nor an exponent (1.0f -> "1.0", 1.6f -> "1.6000000238418579");
+// infinities read "Infinity" and "-Infinity", not-a-number "NaN".
 std::string FloatToText(float value);

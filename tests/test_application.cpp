@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -168,9 +169,10 @@ TEST_F(Application, EachModeDrawsItsOwnFrame) {
 TEST(StartUpOrder, OnCreateBringsEverythingUpInOrderAndPlacesThePlayerAtFreeport) {
     const std::filesystem::path packs = ZENTHAR_DATA_DIR;
     if (!std::filesystem::exists(packs / "Mapping.vrx")) GTEST_SKIP() << "packs not built";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zenthar-startup-order";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    // A folder of this run's own: other runs of the suite may be at this test too.
+    std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-startup-order-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path dir = pattern;
     for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"})
         std::filesystem::create_symlink(packs / pack, dir / pack);
     host::SetDataDir(dir.string());

@@ -219,12 +219,8 @@ TEST_F(FileHandle, FileExistsVerdicts) {
 
 TEST_F(FileHandle, MissingFileOpenedForReadingIsFatal) {
     const std::string path = "brasco://data/missing.dat";
-    EXPECT_EXIT(
-        {
-            testing::internal::CaptureStdout();
-            fh.p_OpenFile("missing.dat", false, true);
-        },
-        testing::ExitedWithCode(255), "Brasco Runtime Error : Error opening file brasco://data/missing\\.dat");
+    EXPECT_EXIT(fh.p_OpenFile("missing.dat", false, true), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error opening file brasco://data/missing\\.dat");
 
     // The console line that comes before the fatal error, even with an
     // earlier stream still held.
@@ -326,12 +322,8 @@ TEST_F(FileHandle, AReplacementThatCannotBeCreatedIsFatal) {
     // No data folder: the new file has nowhere to go. The error names the
     // file being saved, as opening it directly would.
     host::SetDataDir(String(dir_ + "/missing"));
-    EXPECT_EXIT(
-        {
-            testing::internal::CaptureStdout();
-            fh.p_OpenReplacement("Options.txt", true);
-        },
-        testing::ExitedWithCode(255), "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");
+    EXPECT_EXIT(fh.p_OpenReplacement("Options.txt", true), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");
 }
 
 }  // namespace

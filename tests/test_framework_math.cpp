@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "framework/math.h"
 
@@ -32,19 +34,63 @@ TEST(Math, AngleDistanceFormsEachCandidateInOneRounding) {
     EXPECT_NE(want, (0.1f + 360.0f) - 359.9f);
 }
 
-TEST(Math, AngleDistanceEndsForHugeAngles) {
-    // Adding 360 no longer changes a float this large: these must still end.
-    const float huge[] = {-1e10f, -8589934592.0f, -3.4e38f, -std::numeric_limits<float>::max(), 1e30f};
-    for (float a : huge) {
-        float d = c_MathClass::m_AngleDistance(a, 10.0f);
-        EXPECT_GE(d, -180.0f) << a;
-        EXPECT_LE(d, 180.0f) << a;
-        d = c_MathClass::m_AngleDistance(10.0f, a);
+// The fold as the steps read: 360 added to a negative angle until it is not,
+// each sum rounded to a float, then the remainder by 360.
+float LoopFold(float a) {
+    while (a < 0.0f) a = a + 360.0f;
+    return static_cast<float>(std::fmod(static_cast<double>(a), 360.0));
+}
+
+// Far below zero the additions round (beyond 2^27 floats lie 16 or more
+// apart), so the loop lands elsewhere than the exact remainder would; the
+// quick fold must land where the loop does for every angle from -2^33 on.
+TEST(Math, AngleDistanceFoldsWhereTheLoopOfAdditionsLands) {
+    std::vector<float> angles = {-3600000000.0f, -134217744.0f, -134217760.0f, -1e-6f, -359.99997f, -360.0f,
+                                 -720.0f,        -1e6f,         -123456.78f,   0.0f,   359.99997f,  8589934592.0f};
+    for (int e = 0; e <= 33; ++e) {
+        const float p = std::ldexp(1.0f, e);
+        for (float m : {p, std::nextafter(p, 0.0f), std::nextafter(p, 2.0f * p), 1.5f * p + 1.0f})
+            if (m <= 8589934592.0f) angles.insert(angles.end(), {-m, m});
+    }
+    // Log-uniform magnitudes up to 2^33, both signs.
+    uint32_t state = 12345;
+    for (int i = 0; i < 48; ++i) {
+        state = state * 1664525u + 1013904223u;
+        const float m = std::exp2(static_cast<float>(state >> 8) / 16777216.0f * 43.0f - 10.0f);
+        angles.push_back((i & 1) ? m : -m);
+    }
+    const float partners[] = {0.0f, 10.0f, 179.5f, 359.9f, -90.0f};
+    for (float a : angles) {
+        const float folded = LoopFold(a);
+        for (float p : partners) {
+            // Angles from 0 up to 360 are not folded again.
+            EXPECT_EQ(c_MathClass::m_AngleDistance(a, p), c_MathClass::m_AngleDistance(folded, LoopFold(p)))
+                << a << " -> " << p;
+            EXPECT_EQ(c_MathClass::m_AngleDistance(p, a), c_MathClass::m_AngleDistance(LoopFold(p), folded))
+                << p << " -> " << a;
+        }
+    }
+    // The rounding shows: this whole number of turns does not fold to 0.
+    EXPECT_NE(LoopFold(-3600000000.0f), 0.0f);
+}
+
+// Below -2^33 adding 360 changes nothing, so the loop would never end: such
+// angles fold by their exact remainder. Angles that are no number give none.
+TEST(Math, AngleDistanceBeyondTheLoop) {
+    EXPECT_EQ(c_MathClass::m_AngleDistance(-1e10f, 80.0f), 0.0f);  // 1e10 = 27777777 turns + 280
+    EXPECT_EQ(c_MathClass::m_AngleDistance(-1e10f, 0.0f), -80.0f);
+    EXPECT_EQ(c_MathClass::m_AngleDistance(-17179869184.0f, 56.0f), 0.0f);  // -2^34 is 304 short of a turn
+    EXPECT_EQ(c_MathClass::m_AngleDistance(10.0f, 1e30f), c_MathClass::m_AngleDistance(10.0f, LoopFold(1e30f)));
+    for (float a : {-3.4e38f, -std::numeric_limits<float>::max()}) {
+        const float d = c_MathClass::m_AngleDistance(a, 10.0f);
         EXPECT_GE(d, -180.0f) << a;
         EXPECT_LE(d, 180.0f) << a;
     }
-    // -3600000000 is a whole number of turns, so the turn to 10 is 10.
-    EXPECT_EQ(c_MathClass::m_AngleDistance(-3600000000.0f, 10.0f), 10.0f);
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float a : {inf, -inf, std::numeric_limits<float>::quiet_NaN()}) {
+        EXPECT_TRUE(std::isnan(c_MathClass::m_AngleDistance(a, 10.0f))) << a;
+        EXPECT_TRUE(std::isnan(c_MathClass::m_AngleDistance(10.0f, a))) << a;
+    }
 }
 
 TEST(Math, FindAngle) {

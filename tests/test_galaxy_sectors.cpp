@@ -42,10 +42,11 @@ TEST_F(GalaxySectors, SectorSeeds) {
 TEST_F(GalaxySectors, FarSectorSeedsWrap) {
     EXPECT_EQ(c_GalaxyClass::m_SectorSeed(INT_MAX, 0), WrapSub(INT_MIN, 48));
     EXPECT_EQ(c_GalaxyClass::m_SectorSeed(INT_MIN, 0), WrapAdd(INT_MIN, 50));
-    // The same sector always gives the same seed, also where it overflows.
-    EXPECT_EQ(c_GalaxyClass::m_SectorSeed(70000, -90000), c_GalaxyClass::m_SectorSeed(70000, -90000));
-    Galaxy().p_GenerateSector(INT_MAX, INT_MIN);
-    Galaxy().p_GenerateSector(INT_MIN, INT_MAX);
+    // The products wrap while the seed itself stays in range.
+    EXPECT_EQ(c_GalaxyClass::m_SectorSeed(70000, -90000), -980708092);
+    // Out of range, then the axis adjustments wrap around: -48 and +500.
+    EXPECT_EQ(c_GalaxyClass::m_SectorSeed(INT_MAX, INT_MIN), -2147483196);
+    EXPECT_EQ(c_GalaxyClass::m_SectorSeed(INT_MIN, INT_MAX), -2147483148);
 }
 
 struct Expected {
@@ -85,6 +86,22 @@ TEST_F(GalaxySectors, TheSystemsOfSectorsZeroZeroAndOneZero) {
     ASSERT_EQ(systems.size(), 6u);
     ExpectSystem(*systems[0], {"Ecoqaliy", 4091, 218, 178, 3, 1, 4, 16, 9, 3}, 1, 0);
     ExpectSystem(*systems[5], {"Cveutt", 2695, 297, 292, 0, 5, 3, 10, 18, 7}, 1, 0);
+}
+
+// The corner sectors are drawn from their wrapped seeds like any other.
+TEST_F(GalaxySectors, TheSystemsOfTheCornerSectors) {
+    Galaxy().p_GenerateSector(INT_MAX, INT_MIN);
+    auto systems = Systems();
+    ASSERT_EQ(systems.size(), 8u);
+    ExpectSystem(*systems[0], {"Aheniki", 4, 120, 245, 3, 3, 9, 5, 12, 11}, INT_MAX, INT_MIN);
+    ExpectSystem(*systems[7], {"Agihogob", 19617953, 179, 305, 5, 8, 6, 9, 18, 6}, INT_MAX, INT_MIN);
+
+    Galaxy().SystemList->Clear();
+    Galaxy().p_GenerateSector(INT_MIN, INT_MAX);
+    systems = Systems();
+    ASSERT_EQ(systems.size(), 6u);
+    ExpectSystem(*systems[0], {"Baodi", 8388509, 99, 298, 2, 8, 8, 19, 9, 11}, INT_MIN, INT_MAX);
+    ExpectSystem(*systems[5], {"Atbuekm", 14587661, 321, 404, 0, 5, 16, 14, 0, 15}, INT_MIN, INT_MAX);
 }
 
 TEST_F(GalaxySectors, ASectorIsTheSameEveryTimeAndIsAppended) {

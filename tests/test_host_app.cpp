@@ -36,11 +36,20 @@ TEST(UpdateSchedule, CatchesUpAtMostFourPerPassThenRestartsFromNow) {
     EXPECT_EQ(schedule.Due(11.5 * kPeriod, 60), 1);
 }
 
-TEST(UpdateSchedule, ExactlyFourBehindKeepsTheSchedule) {
-    host::UpdateSchedule schedule;
-    schedule.Start(0.0);
-    EXPECT_EQ(schedule.Due(3.5 * kPeriod, 60), 4);  // updates due at 0, 1, 2 and 3 periods
-    EXPECT_NEAR(schedule.NextUpdate(), 4.0 * kPeriod, 1e-9);
+// Four updates in one pass restart the schedule from the current time even
+// when they have caught up; fewer keep it.
+TEST(UpdateSchedule, FourUpdatesInOnePassAlwaysRestartFromNow) {
+    struct Case {
+        double now;  // in periods after the start
+        int due;
+        double next;  // in periods after the start
+    } cases[] = {{3.5, 4, 4.5}, {3.0, 4, 4.0}, {3.99, 4, 4.99}, {2.5, 3, 3.0}, {0.0, 1, 1.0}};
+    for (const Case& c : cases) {
+        host::UpdateSchedule schedule;
+        schedule.Start(0.0);
+        EXPECT_EQ(schedule.Due(c.now * kPeriod, 60), c.due) << c.now;
+        EXPECT_NEAR(schedule.NextUpdate(), c.next * kPeriod, 1e-9) << c.now;
+    }
 }
 
 TEST(UpdateSchedule, FollowsTheRateOfEachCall) {

@@ -1,8 +1,14 @@
 // The language types every module stands on: String, List, Array, numbers.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "host/Array.h"
@@ -70,6 +76,17 @@ TEST(String, FloatsPrintWith17SignificantDigits) {
     EXPECT_EQ(String(-0.5f), String("-0.5"));
     EXPECT_EQ(String(1e20f), String("1.0000000200408773e+20"));
     EXPECT_EQ(String("x:") + 3 + " " + 2.0f, String("x:3 2.0"));
+}
+
+// No digits to show: the words a reader knows, with no ".0" and no sign on NaN.
+TEST(String, FloatsWithoutAValuePrintAsWords) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(String(inf), String("Infinity"));
+    EXPECT_EQ(String(-inf), String("-Infinity"));
+    EXPECT_EQ(String(nan), String("NaN"));
+    EXPECT_EQ(String(-nan), String("NaN"));
+    EXPECT_EQ(String("Pixel Width:") + inf, String("Pixel Width:Infinity"));
 }
 
 TEST(String, UpperCaseTouchesOnlyLetters) {
@@ -260,6 +277,72 @@ TEST(ErrorDeathTest, EveryWayOutRunsTheExitHook) {
     EXPECT_EXIT(hooked([] { Error(""); }), testing::ExitedWithCode(0), "^devices closed\n$");
     EXPECT_EXIT(hooked([] { Error("Lost"); }), testing::ExitedWithCode(255), "Lost\n(.|\n)*devices closed\n$");
     EXPECT_EXIT(hooked([] { host::Exit(0); }), testing::ExitedWithCode(0), "^devices closed\n$");
+}
+
+// What a forked child left on each stream, and how it ended.
+struct Console {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(FILE* file) {
+    std::string text;
+    std::rewind(file);
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
+    std::fclose(file);
+    return text;
+}
+
+// Runs body in a child whose standard output and standard error are files,
+// as a terminal would keep them apart.
+Console RunInChild(const std::function<void()>& body) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    FILE* out = std::tmpfile();
+    FILE* err = std::tmpfile();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fileno(out), STDOUT_FILENO);
+        dup2(fileno(err), STDERR_FILENO);
+        body();
+        std::fflush(stdout);
+        _exit(100);
+    }
+    Console console;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) console.status = WEXITSTATUS(status);
+    console.out = ReadAll(out);
+    console.err = ReadAll(err);
+    return console;
+}
+
+// The console is standard output: the error line and the call stack follow
+// the lines printed before them, flushed, and standard error stays empty.
+TEST(ErrorDeathTest, MessageAndCallStackFollowThePrintedLinesOnStandardOutput) {
+    const Console fatal = RunInChild([] {
+        Print("Loading system...");
+        Print("Pack Version:1");
+        Error("Could not get sun data");
+    });
+    EXPECT_EQ(fatal.status, 255);
+    EXPECT_EQ(fatal.err, "");
+    const std::string head =
+        "Loading system...\nPack Version:1\nBrasco Runtime Error : Could not get sun data\nCall stack:\n";
+    ASSERT_EQ(fatal.out.substr(0, head.size()), head);
+    // One indented line per frame, down to the entry point.
+    const std::string stack = fatal.out.substr(head.size());
+    EXPECT_NE(stack.find("\n  main\n"), std::string::npos) << stack;
+    for (size_t at = 0; at < stack.size(); at = stack.find('\n', at) + 1)
+        EXPECT_EQ(stack.compare(at, 2, "  "), 0) << stack;
+
+    const Console quiet = RunInChild([] {
+        Print("OnCreate complete");
+        Error("");
+    });
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_EQ(quiet.out, "OnCreate complete\n");
+    EXPECT_EQ(quiet.err, "");
 }
 
 }  // namespace

@@ -467,20 +467,21 @@ TEST_F(PackReader, APackCutAnywhereServesTheItemsItStillHolds) {
 
 class PackReaderDeath : public PackReader {};
 
+// The message is a whole line of the console, after the lines printed before it.
 TEST_F(PackReaderDeath, EveryFatalErrorEndsWithStatusMinusOneAndItsMessage) {
     const std::vector<uint8_t> bytes = dir_.WritePack("t.vrx", TextThenImage());
     dir_.WriteBytes("cut.vrx", Cut(bytes, 92));
     auto& loader = Loader();
     EXPECT_EXIT(loader.p_ExtractImage("none.vrx", "p.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "^Brasco Runtime Error : No file to load\n");
+                "(^|\n)Brasco Runtime Error : No file to load\n");
     EXPECT_EXIT(loader.p_ExtractImage("cut.vrx", "p.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "^Brasco Runtime Error : Error:cant read beyond end of file\n");
+                "(^|\n)Brasco Runtime Error : Error:cant read beyond end of file\n");
     EXPECT_EXIT(loader.p_ExtractImage("t.vrx", "q.png", kDefaultKey, false), testing::ExitedWithCode(255),
-                "^Brasco Runtime Error : No image extracted\n");
+                "(^|\n)Brasco Runtime Error : No image extracted\n");
     EXPECT_EXIT(loader.p_ExtractAnimImage("t.vrx", "q.png", kDefaultKey, 1, 1, 1, false),
-                testing::ExitedWithCode(255), "^Brasco Runtime Error : No image extracted\n");
+                testing::ExitedWithCode(255), "(^|\n)Brasco Runtime Error : No image extracted\n");
     EXPECT_EXIT(loader.p_ExtractData("t.vrx", "c.txt", kDefaultKey), testing::ExitedWithCode(255),
-                "^Brasco Runtime Error : No data extracted\n");
+                "(^|\n)Brasco Runtime Error : No data extracted\n");
 }
 
 }  // namespace

@@ -439,12 +439,8 @@ TEST_F(RandomSystem, ReplacesTheCurrentSystemButNotItsDescription) {
 
 TEST_F(RandomSystem, NoSunToOrbitIsFatal) {
     // A negative sun count builds no sun at all; the planets then have nothing to orbit.
-    EXPECT_EXIT(
-        {
-            testing::internal::CaptureStdout();
-            c_Loader::m_GenerateRandomSystem("Quorvane", 5, 0, -1, 2, 0, 0, 0);
-        },
-        testing::ExitedWithCode(255), "Brasco Runtime Error : Nothing generated to orbit");
+    EXPECT_EXIT(c_Loader::m_GenerateRandomSystem("Quorvane", 5, 0, -1, 2, 0, 0, 0), testing::ExitedWithCode(255),
+                "Brasco Runtime Error : Nothing generated to orbit");
 }
 
 }  // namespace

@@ -334,8 +334,72 @@ TEST_F(SystemQueries, DemoSystem) {
     EXPECT_EQ(main[6]->Owner, "Local enforcement");
     EXPECT_EQ(main[9]->Damage, 5.0f);
     // The institute circles Aradis 1 while its modules sit at the arguments.
-    EXPECT_LE(std::abs(main[7]->X - main[1]->X), 300000);
+    const std::vector<StarSystemDataPtr> institute = Named("Aradis research institute");
+    ASSERT_EQ(institute.size(), 15u);
+    EXPECT_EQ(institute[0], main[7]);
+    EXPECT_EQ(institute[1]->X, -284000 - 512);
+    EXPECT_EQ(institute[1]->Y, -284000 - 512);
+    EXPECT_EQ(institute[14]->X, -284000 + 1536);
+    EXPECT_EQ(institute[14]->Y, -284000 + 512);
     EXPECT_EQ(c_Loader::m_SystemX("Aradis research institute"), main[7]->X);
+}
+
+// The stations before it leave the generator seeded from the clock, so the
+// institute's two orbit draws, and only they, depend on the clock reading.
+// Its offset from Aradis 1 is at most the 0.3 AU radius, 300000.0119 units,
+// truncated toward zero: one unit more where the sum's sign opposes the offset.
+TEST_F(SystemQueries, DemoSystemInstituteWhateverTheClock) {
+    struct Place {
+        int x, y;
+    };
+    const auto demo = [](int ms) {
+        bbInit();
+        host::SetFakeMillisecs(ms);
+        testing::internal::CaptureStdout();
+        c_Loader::m_DemoSystem();
+        testing::internal::GetCapturedStdout();
+        std::vector<Place> places;
+        for (const StarSystemDataPtr& object : Objects()) places.push_back({object->X, object->Y});
+        return places;
+    };
+    // Five objects and two stations of 15 entries each come before it.
+    const size_t planet = 1, institute = 35;
+    demo(0);
+    ASSERT_EQ(Objects()[planet]->Name, "Aradis 1");
+    ASSERT_EQ(Objects()[institute]->Name, "Aradis research institute");
+
+    // Clock readings whose draws put the institute at the ends of its orbit:
+    // sines and cosines of exactly 1 or -1.
+    struct Case {
+        int ms;
+        Place want;
+    } cases[] = {
+        {75062, {1461555 + 300000, -1426584 + 300001}},  // 90 and 0 degrees
+        {75242, {1461555 - 300001, -1426584 - 300000}},  // 270 and 180 degrees
+        {29162, {1461555 + 300000, -1426584 - 300000}},  // 90 and 180 degrees
+    };
+    for (const Case& c : cases) {
+        const std::vector<Place> places = demo(c.ms);
+        EXPECT_EQ(places[planet].x, 1461555);
+        EXPECT_EQ(places[planet].y, -1426584);
+        EXPECT_EQ(places[institute].x, c.want.x) << c.ms;
+        EXPECT_EQ(places[institute].y, c.want.y) << c.ms;
+    }
+
+    const std::vector<Place> first = demo(0);
+    for (int ms = 1; ms < 360; ++ms) {
+        const std::vector<Place> places = demo(ms);
+        ASSERT_EQ(places.size(), first.size());
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (i == institute) {
+                EXPECT_LE(std::abs(places[i].x - places[planet].x), 300001) << ms;
+                EXPECT_LE(std::abs(places[i].y - places[planet].y), 300001) << ms;
+            } else {
+                EXPECT_EQ(places[i].x, first[i].x) << ms << " object " << i;
+                EXPECT_EQ(places[i].y, first[i].y) << ms << " object " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
