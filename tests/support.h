@@ -3,7 +3,14 @@
 // delivers, and stand-in pictures and font for runs without the packs.
 #pragma once
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -40,6 +47,66 @@ inline std::vector<std::string> SplitLines(const std::string& text) {
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
+}
+
+// What a forked copy of the test left on each stream, and how it ended.
+struct ChildConsole {
+    int status = 0;  // as waitpid reports it
+    std::string out, err;
+    bool ExitedWith(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+    bool KilledBy(int signal) const { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
+};
+
+// The status of a child whose body returned without ending it.
+constexpr int kChildReturned = 100;
+
+// Runs body in a forked copy of the test whose standard output and standard
+// error are pipes of their own, as a terminal keeps them apart (and no file
+// size limit the body sets reaches them); the copy exits with kChildReturned
+// after body unless body ends it first.
+inline ChildConsole RunInChild(const std::function<void()>& body) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    int out[2], err[2];
+    ChildConsole console;
+    if (pipe(out) != 0 || pipe(err) != 0) {
+        console.status = -1;
+        return console;
+    }
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(err[1], STDERR_FILENO);
+        for (int fd : {out[0], out[1], err[0], err[1]}) close(fd);
+        body();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        _exit(kChildReturned);
+    }
+    close(out[1]);
+    close(err[1]);
+    pollfd open[] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+    std::string* text[] = {&console.out, &console.err};
+    for (int left = 2; left > 0;) {
+        if (poll(open, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (open[i].fd < 0 || open[i].revents == 0) continue;
+            char buf[4096];
+            const ssize_t n = read(open[i].fd, buf, sizeof buf);
+            if (n > 0) {
+                text[i]->append(buf, static_cast<size_t>(n));
+            } else {
+                close(open[i].fd);
+                open[i].fd = -1;
+                --left;
+            }
+        }
+    }
+    if (pid < 0 || waitpid(pid, &console.status, 0) != pid) console.status = -1;
+    return console;
 }
 
 inline ImagePtr Centred(int width = 64, int height = 64, int frames = 1) {

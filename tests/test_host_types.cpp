@@ -15,6 +15,7 @@
 #include "host/List.h"
 #include "host/Runtime.h"
 #include "host/String.h"
+#include "support.h"
 
 namespace {
 
@@ -279,53 +280,15 @@ TEST(ErrorDeathTest, EveryWayOutRunsTheExitHook) {
     EXPECT_EXIT(hooked([] { host::Exit(0); }), testing::ExitedWithCode(0), "^devices closed\n$");
 }
 
-// What a forked child left on each stream, and how it ended.
-struct Console {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(FILE* file) {
-    std::string text;
-    std::rewind(file);
-    char buf[4096];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
-    std::fclose(file);
-    return text;
-}
-
-// Runs body in a child whose standard output and standard error are files,
-// as a terminal would keep them apart.
-Console RunInChild(const std::function<void()>& body) {
-    std::fflush(stdout);
-    std::fflush(stderr);
-    FILE* out = std::tmpfile();
-    FILE* err = std::tmpfile();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fileno(out), STDOUT_FILENO);
-        dup2(fileno(err), STDERR_FILENO);
-        body();
-        std::fflush(stdout);
-        _exit(100);
-    }
-    Console console;
-    int status = 0;
-    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status)) console.status = WEXITSTATUS(status);
-    console.out = ReadAll(out);
-    console.err = ReadAll(err);
-    return console;
-}
-
 // The console is standard output: the error line and the call stack follow
 // the lines printed before them, flushed, and standard error stays empty.
 TEST(ErrorDeathTest, MessageAndCallStackFollowThePrintedLinesOnStandardOutput) {
-    const Console fatal = RunInChild([] {
+    const support::ChildConsole fatal = support::RunInChild([] {
         Print("Loading system...");
         Print("Pack Version:1");
         Error("Could not get sun data");
     });
-    EXPECT_EQ(fatal.status, 255);
+    EXPECT_TRUE(fatal.ExitedWith(255)) << fatal.status;
     EXPECT_EQ(fatal.err, "");
     const std::string head =
         "Loading system...\nPack Version:1\nBrasco Runtime Error : Could not get sun data\nCall stack:\n";
@@ -336,11 +299,11 @@ TEST(ErrorDeathTest, MessageAndCallStackFollowThePrintedLinesOnStandardOutput) {
     for (size_t at = 0; at < stack.size(); at = stack.find('\n', at) + 1)
         EXPECT_EQ(stack.compare(at, 2, "  "), 0) << stack;
 
-    const Console quiet = RunInChild([] {
+    const support::ChildConsole quiet = support::RunInChild([] {
         Print("OnCreate complete");
         Error("");
     });
-    EXPECT_EQ(quiet.status, 0);
+    EXPECT_TRUE(quiet.ExitedWith(0)) << quiet.status;
     EXPECT_EQ(quiet.out, "OnCreate complete\n");
     EXPECT_EQ(quiet.err, "");
 }

@@ -1,8 +1,6 @@
 // The options file: its 12 bytes, loading, saving and a damaged file.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
@@ -14,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,17 +19,11 @@
 #include "Zenthar_Options.h"
 #include "host/FileStream.h"
 #include "host/Input.h"
+#include "support.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class OptionsFile : public testing::Test {
 protected:
@@ -65,13 +56,13 @@ protected:
     static std::vector<std::string> Load() {
         testing::internal::CaptureStdout();
         c_OptionClass::m_LoadOptions();
-        return Lines(testing::internal::GetCapturedStdout());
+        return support::SplitLines(testing::internal::GetCapturedStdout());
     }
 
     static std::vector<std::string> Save() {
         testing::internal::CaptureStdout();
         c_OptionClass::m_SaveOptions();
-        return Lines(testing::internal::GetCapturedStdout());
+        return support::SplitLines(testing::internal::GetCapturedStdout());
     }
 
     static void ExpectDefaults() {
@@ -189,36 +180,6 @@ std::vector<std::string> FailedSaveLines(int error) {
             "Could not save " + kFullPath + ": " + std::strerror(error)};
 }
 
-struct ChildRun {
-    int status = 0;
-    std::vector<std::string> lines;
-};
-
-// Runs body in a forked copy of the test, with its console going into a
-// pipe; the copy ends after body unless body ends it first.
-ChildRun InChild(const std::function<void()>& body) {
-    int fds[2];
-    if (pipe(fds) != 0) ADD_FAILURE() << "pipe";
-    std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        dup2(fds[1], STDOUT_FILENO);
-        body();
-        std::fflush(stdout);
-        _exit(0);
-    }
-    close(fds[1]);
-    std::string out;
-    char buf[256];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-    close(fds[0]);
-    ChildRun run;
-    EXPECT_EQ(waitpid(pid, &run.status, 0), pid);
-    run.lines = Lines(out);
-    return run;
-}
-
 const Bytes k1024x768Window = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0, 0, 0, 0};
 
 TEST_F(OptionsFile, ASaveKilledAtAnyStepLeavesTheOldFileWhole) {
@@ -238,7 +199,7 @@ TEST_F(OptionsFile, ASaveKilledAtAnyStepLeavesTheOldFileWhole) {
         bbInit();
         WriteFile(k800x600Full);
         c_OptionClass::m_SetNewValues(1024, 768, false);
-        const ChildRun run = InChild([&] {
+        const support::ChildConsole run = support::RunInChild([&] {
             int seen = 0;
             host::SetFileFaultHook([&](host::FileStep s) {
                 if (s == c.step && ++seen == c.nth) raise(SIGKILL);
@@ -246,7 +207,7 @@ TEST_F(OptionsFile, ASaveKilledAtAnyStepLeavesTheOldFileWhole) {
             });
             c_OptionClass::m_SaveOptions();
         });
-        ASSERT_TRUE(WIFSIGNALED(run.status) && WTERMSIG(run.status) == SIGKILL) << "not killed at " << c.newFileBytes;
+        ASSERT_TRUE(run.KilledBy(SIGKILL)) << "not killed at " << c.newFileBytes;
         EXPECT_EQ(ReadFile(), k800x600Full) << c.newFileBytes;
         EXPECT_EQ(std::filesystem::file_size(dir_ / "Options.txt.new"), c.newFileBytes);
 
@@ -289,7 +250,7 @@ TEST_F(OptionsFile, AFailedSaveKeepsTheOldFileSaysWhyAndTheModeStays) {
 TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
     WriteFile(k800x600Full);
     c_OptionClass::m_SetNewValues(1024, 768, false);
-    const ChildRun run = InChild([] {
+    const support::ChildConsole run = support::RunInChild([] {
         // Room for two of the three integers: the third write fails, as on
         // a full disk.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -298,10 +259,10 @@ TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
         c_OptionClass::m_SaveOptions();
         Print("still running at " + String(bb_Zenthar_Options_VideoWidth));
     });
-    ASSERT_TRUE(WIFEXITED(run.status) && WEXITSTATUS(run.status) == 0) << run.status;
+    ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << run.status;
     auto expected = FailedSaveLines(EFBIG);
     expected.push_back("still running at 1024");
-    EXPECT_EQ(run.lines, expected);
+    EXPECT_EQ(support::SplitLines(run.out), expected);
     EXPECT_EQ(ReadFile(), k800x600Full);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
 }
