@@ -48,12 +48,14 @@ void c_OptionClass::m_SaveOptions() {
     auto& file = *bb_framework_Framework->FileSystem;
     // Written beside the old file and renamed over it: a kill, a full disk or
     // a failed write leaves the old settings whole, never an empty file.
-    file.p_OpenReplacement(kOptionsFile, true);
-    if (!file.p_IsOpen()) return;
-    file.p_UseInt(bb_Zenthar_Options_VideoWidth);
-    file.p_UseInt(bb_Zenthar_Options_VideoHeight);
-    file.p_UseBool(bb_Zenthar_Options_VideoFullScreen);
+    int error = file.p_OpenReplacement(kOptionsFile, true);
+    if (error == 0) {
+        file.p_UseInt(bb_Zenthar_Options_VideoWidth);
+        file.p_UseInt(bb_Zenthar_Options_VideoHeight);
+        file.p_UseBool(bb_Zenthar_Options_VideoFullScreen);
+        error = file.p_ReplaceFile();
+    }
     // The mode stays applied for this run either way; only keeping it failed.
-    if (const int error = file.p_ReplaceFile(); error != 0)
+    if (error != 0)
         Print("Could not save " + file.p_LongFilename(kOptionsFile, true) + ": " + std::strerror(error));
 }

@@ -33,49 +33,61 @@ bool c_FileHandlerClass::p_FileExists(const String& filename) {
 
 bool c_FileHandlerClass::p_OpenFile(const String& filename, bool writeable, bool internal) {
     const String path = p_LongFilename(filename, internal);
-    Open(path, path, writeable);
-    return false;
-}
-
-bool c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal) {
-    const String path = p_LongFilename(filename, internal);
-    Open(path, ReplacementPath(path), true);
-    if (FileOk) replacing_ = path;
-    return false;
-}
-
-// Checks path and reports on it, then opens openPath, which is path itself
-// except for a replacement.
-void c_FileHandlerClass::Open(const String& path, const String& openPath, bool writeable) {
-    FileOk = false;
-    replacing_ = String();
-    // Let go of a stream the last user left open before looking at the file:
-    // its unwritten bytes must reach the disk before the size is taken or the
-    // file is opened again.
-    if (FileHand) FileHand->Close();
-    Print("Checking it exists...");
-    std::shared_ptr<FileStream> opened;
-    bool attempted = false;
-    if (p_FileExists(path)) {
-        Size = FileSize(path);
-        Print("It does with a size of " + String(Size));
-        opened = FileStream::Open(openPath, writeable ? "w" : "r");
-        attempted = true;
-    } else if (writeable) {
-        opened = FileStream::Open(openPath, "w");
-        attempted = true;
-    }
-    if (opened) {
-        FileHand = opened;
-        writing = writeable;
-        FileOk = true;
-    }
     // A missing file opened for reading is an error too: every caller tests
     // for the file first, so reaching here means the file vanished.
-    if (!opened && (attempted || !writeable)) {
+    const bool exists = BeginOpen(path);
+    Hold(exists || writeable ? FileStream::Open(path, writeable ? "w" : "r") : nullptr, writeable, path);
+    return false;
+}
+
+int c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal) {
+    const String path = p_LongFilename(filename, internal);
+    BeginOpen(path);
+    // Renaming over the file the links lead to keeps the links.
+    const String target = FollowLinks(path);
+    const String written = ReplacementPath(target);
+    // Left by a save killed before its rename.
+    DeleteFile(written);
+    int error = 0;
+    if (const auto created = FileStream::CreateNew(written, target, &error)) {
+        Hold(created, true, path);
+        written_ = written;
+        replacing_ = target;
+        return 0;
+    }
+    // Truncating the file in place on a full disk could lose it.
+    if (error == ENOSPC || error == EDQUOT) return error;
+    // The folder takes no new file (no write permission, something in the
+    // way of the name) while the file itself may still be writable.
+    Hold(FileStream::Open(path, "w"), true, path);
+    written_ = replacing_ = path;
+    return 0;
+}
+
+// The start of every open: lets go of the last stream, then checks path with
+// the console lines of opening it. True when path names a file.
+bool c_FileHandlerClass::BeginOpen(const String& path) {
+    FileOk = false;
+    written_ = replacing_ = String();
+    // A stream the last user left open: its unwritten bytes must reach the
+    // disk before the size is taken or the file is opened again.
+    if (FileHand) FileHand->Close();
+    Print("Checking it exists...");
+    if (!p_FileExists(path)) return false;
+    Size = FileSize(path);
+    Print("It does with a size of " + String(Size));
+    return true;
+}
+
+// Takes the stream an open of path gave, or stops the game when there is none.
+void c_FileHandlerClass::Hold(const std::shared_ptr<FileStream>& opened, bool writeable, const String& path) {
+    if (!opened) {
         Print("*** Error opening file " + path + " ***");
         Error("Error opening file " + path);
     }
+    FileHand = opened;
+    writing = writeable;
+    FileOk = true;
 }
 
 void ReadBeyondEndOfFile() { Error("Error:cant read beyond end of file"); }
@@ -121,11 +133,12 @@ int c_FileHandlerClass::p_CloseFile() {
 int c_FileHandlerClass::p_ReplaceFile() {
     if (!FileHand || replacing_.Length() == 0) return EBADF;
     const String target = replacing_;
-    const String written = ReplacementPath(target);
-    replacing_ = String();
+    const String written = written_;
+    written_ = replacing_ = String();
     FileHand->Flush();
     FileHand->Close();
     int error = FileHand->WriteError();
+    if (written == target) return error;
     if (error == 0) error = RenameFile(written, target);
     if (error != 0) DeleteFile(written);
     return error;

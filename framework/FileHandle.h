@@ -37,18 +37,26 @@ public:
     int p_CloseFile();
     bool p_IsOpen();
 
-    // Saving a file whole: p_OpenReplacement opens a new file beside filename
-    // for writing, with the checks, console lines and fatal error of opening
-    // filename itself, and leaves filename as it is; after the writes,
-    // p_ReplaceFile flushes and closes the new file and renames it over
-    // filename, so filename is always the old file or the new one, whole.
+    // Saving a file whole: p_OpenReplacement opens a new file for writing
+    // beside filename (beside the file its links lead to, when it is a link),
+    // with the checks, console lines and fatal error of opening filename
+    // itself, and leaves filename as it is; after the writes, p_ReplaceFile
+    // flushes and closes the new file and renames it over filename, so
+    // filename is always the old file or the new one, whole.
+    // Where the folder cannot take a new file, filename itself is opened for
+    // writing instead, as p_OpenFile does, and p_ReplaceFile only closes it.
+    // p_OpenReplacement gives 0 with a stream open, or the system's error
+    // number of a full disk with nothing opened and filename untouched.
     // p_ReplaceFile gives 0, or the system's error number with the new file
     // removed and filename untouched.
-    bool p_OpenReplacement(const String& filename, bool internal);
+    int p_OpenReplacement(const String& filename, bool internal);
     int p_ReplaceFile();
 
 private:
-    void Open(const String& path, const String& openPath, bool writeable);
+    bool BeginOpen(const String& path);
+    void Hold(const std::shared_ptr<FileStream>& opened, bool writeable, const String& path);
 
-    String replacing_;  // full path p_ReplaceFile renames over; empty when none
+    // While a save is open: the file it writes and the one that file takes
+    // the place of, the same path when written in place; empty otherwise.
+    String written_, replacing_;
 };

@@ -48,6 +48,36 @@ std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& m
     return std::shared_ptr<FileStream>(new FileStream(file, length < 0 ? 0 : length, writes));
 }
 
+std::shared_ptr<FileStream> FileStream::CreateNew(const String& path, const String& like, int* error) {
+    if (const int injected = InjectedFault(host::FileStep::Create)) {
+        *error = injected;
+        return nullptr;
+    }
+    const std::string native = host::NativePath(path);
+    const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = errno != 0 ? errno : EIO;
+        return nullptr;
+    }
+    // Who may read and write the file stays as it was. The owner goes first,
+    // as changing it clears the set-id bits; only a privileged process may
+    // give a file away, and the bits go over either way.
+    struct stat old {};
+    if (::stat(host::NativePath(like).c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
+        if (::fchmod(fd, old.st_mode & 07777) != 0) errno = 0;
+    }
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (!file) {
+        *error = errno != 0 ? errno : EIO;
+        ::close(fd);
+        ::unlink(native.c_str());
+        return nullptr;
+    }
+    std::setvbuf(file, nullptr, _IONBF, 0);
+    return std::shared_ptr<FileStream>(new FileStream(file, 0, true));
+}
+
 FileStream::~FileStream() { Close(); }
 
 bool FileStream::Fail(int error) {
@@ -155,7 +185,22 @@ int RenameFile(const String& from, const String& to) {
     return 0;
 }
 
-bool DeleteFile(const String& path) { return std::remove(host::NativePath(path).c_str()) == 0; }
+bool DeleteFile(const String& path) { return ::unlink(host::NativePath(path).c_str()) == 0; }
+
+String FollowLinks(const String& path) {
+    std::filesystem::path at(host::NativePath(path));
+    bool followed = false;
+    // As many links as the system itself follows; a loop stops there.
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code error;
+        if (!std::filesystem::is_symlink(std::filesystem::symlink_status(at, error))) break;
+        std::filesystem::path next = std::filesystem::read_symlink(at, error);
+        if (error) break;
+        at = next.is_relative() ? at.parent_path() / next : next;
+        followed = true;
+    }
+    return followed ? String(at.string()) : path;
+}
 
 namespace host {
 

@@ -12,6 +12,12 @@ public:
     // Mode "r" reads from the start; "w" creates or truncates. Returns null
     // when the file cannot be opened. "brasco://data/" names the data folder.
     static std::shared_ptr<FileStream> Open(const String& path, const String& mode);
+    // A new file for writing, made by this call: it fails when anything of
+    // that name exists, a link or a folder included. It takes the permission
+    // bits and, as far as the system lets it, the owner of the file `like`
+    // names, when there is one. Null when it cannot be made, with the
+    // system's error number in *error.
+    static std::shared_ptr<FileStream> CreateNew(const String& path, const String& like, int* error);
     ~FileStream();
 
     // `count` integers in one read, as from `count` calls of ReadInt.
@@ -52,7 +58,11 @@ String ExtractExt(const String& path);
 // Puts file `from` in the place of `to` in one step, so `to` is always either
 // the old file or the new one. 0, or the system's error number.
 int RenameFile(const String& from, const String& to);
+// Removes a file or a link, never a folder.
 bool DeleteFile(const String& path);
+// Where path leads past its symbolic links, a link to nothing yet included;
+// path itself when it is no link.
+String FollowLinks(const String& path);
 
 namespace host {
 
@@ -64,10 +74,11 @@ String DataDir();
 std::string NativePath(const String& path);
 
 // Test seam for the write side: the hook runs before every write, flush and
-// close of a stream opened for writing and before every RenameFile; a nonzero
-// result makes that step fail with that error number without doing it (a
-// failed close still lets go of the file). nullptr removes it.
-enum class FileStep { Write, Flush, Close, Rename };
+// close of a stream opened for writing, before every CreateNew and before
+// every RenameFile; a nonzero result makes that step fail with that error
+// number without doing it (a failed close still lets go of the file).
+// nullptr removes it.
+enum class FileStep { Write, Flush, Close, Rename, Create };
 using FileFaultHook = std::function<int(FileStep step)>;
 void SetFileFaultHook(FileFaultHook hook);
 

@@ -273,7 +273,7 @@ const std::vector<unsigned char> kOldRecord = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 
 
 TEST_F(FileHandle, AReplacementLeavesTheOldFileUntilItIsWhole) {
     WriteBytes("Options.txt", kOldRecord);
-    const std::string out = CaptureOutOf([&] { EXPECT_FALSE(fh.p_OpenReplacement("Options.txt", true)); });
+    const std::string out = CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), 0); });
     // The lines and the size are those of opening the file itself.
     EXPECT_EQ(out,
               "Checking it exists...\nChecking :brasco://data/Options.txt\nits a file...\n"
@@ -318,9 +318,46 @@ TEST_F(FileHandle, AReplacementThatFailsRemovesTheNewFileAndKeepsTheOld) {
     }
 }
 
+TEST_F(FileHandle, AReplacementWithNoRoomForTheNewFileOpensNothing) {
+    WriteBytes("Options.txt", kOldRecord);
+    for (const int error : {ENOSPC, EDQUOT}) {
+        host::SetFileFaultHook([=](host::FileStep s) { return s == host::FileStep::Create ? error : 0; });
+        EXPECT_EQ(CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), error); }),
+                  "Checking it exists...\nChecking :brasco://data/Options.txt\nits a file...\n"
+                  "It does with a size of 12\n");
+        EXPECT_FALSE(fh.p_IsOpen());
+        EXPECT_EQ(fh.p_ReplaceFile(), EBADF);
+        EXPECT_EQ(Bytes("Options.txt"), kOldRecord);
+    }
+}
+
+TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWritten) {
+    // A folder in the way of the new file's name.
+    fs::create_directory(Native("Options.txt.new"));
+    WriteBytes("Options.txt", kOldRecord);
+    CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), 0); });
+    EXPECT_TRUE(Bytes("Options.txt").empty());  // truncated, as opening it for writing does
+    fh.p_UseInt(800);
+    fh.p_UseInt(600);
+    fh.p_UseBool(false);
+    EXPECT_EQ(fh.p_ReplaceFile(), 0);
+    EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{0x20, 0x03, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0}));
+
+    // A write that fails is reported, and what reached the file stays.
+    auto seen = std::make_shared<int>(0);
+    host::SetFileFaultHook([=](host::FileStep s) { return s == host::FileStep::Write && ++*seen == 2 ? EIO : 0; });
+    CaptureOutOf([&] { fh.p_OpenReplacement("Options.txt", true); });
+    fh.p_UseInt(1);
+    fh.p_UseInt(2);
+    fh.p_UseBool(true);
+    EXPECT_EQ(fh.p_ReplaceFile(), EIO);
+    EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{1, 0, 0, 0}));
+    EXPECT_TRUE(fs::is_directory(Native("Options.txt.new")));
+}
+
 TEST_F(FileHandle, AReplacementThatCannotBeCreatedIsFatal) {
-    // No data folder: the new file has nowhere to go. The error names the
-    // file being saved, as opening it directly would.
+    // No data folder: neither the new file nor the file itself can be
+    // created, and the error names the file, as opening it directly would.
     host::SetDataDir(String(dir_ + "/missing"));
     EXPECT_EXIT(fh.p_OpenReplacement("Options.txt", true), testing::ExitedWithCode(255),
                 "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");

@@ -207,6 +207,10 @@ TEST_F(WriteSide, RenameFilePutsOneFileInTheOthersPlace) {
     EXPECT_TRUE(DeleteFile("brasco://data/old"));
     EXPECT_FALSE(DeleteFile("brasco://data/old"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "old"));
+    // Files only: an empty folder of the name is left alone.
+    std::filesystem::create_directory(dir_ / "empty");
+    EXPECT_FALSE(DeleteFile("brasco://data/empty"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "empty"));
 }
 
 TEST(ExtractExt, TakesTheTextAfterTheLastDotOfTheName) {

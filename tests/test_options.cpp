@@ -1,7 +1,11 @@
 // The options file: its 12 bytes, loading, saving and a damaged file.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -38,19 +42,32 @@ protected:
     void TearDown() override {
         host::SetFileFaultHook(nullptr);
         host::SetDataDir(ZENTHAR_DATA_DIR);
+        // A test that made the folder read-only must not keep it.
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(dir_);
     }
 
     std::filesystem::path Path() const { return dir_ / "Options.txt"; }
 
-    void WriteFile(const Bytes& bytes) const {
-        std::ofstream out(Path(), std::ios::binary);
+    void WriteFile(const Bytes& bytes) const { WriteFile(Path(), bytes); }
+    static void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
+        std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    Bytes ReadFile() const {
-        std::ifstream in(Path(), std::ios::binary);
+    Bytes ReadFile() const { return ReadFile(Path()); }
+    static Bytes ReadFile(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Everything in the folder, links not followed, by name from the folder.
+    std::vector<std::string> Listing() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_))
+            names.push_back(entry.path().lexically_relative(dir_).string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     static std::vector<std::string> Load() {
@@ -174,10 +191,15 @@ TEST_F(OptionsFile, SetNewValuesChangesOnlyTheGlobals) {
     EXPECT_TRUE(bb_Zenthar_Options_OptionsLoaded);
 }
 
-// The lines of saving over an existing 12-byte file, then the failure line.
+// The lines of saving over an existing 12-byte file.
+const std::vector<std::string> kSaveOverTwelveBytes = {"Checking it exists...", "Checking :" + kFullPath,
+                                                       "its a file...", "It does with a size of 12"};
+
+// Those lines, then the failure line.
 std::vector<std::string> FailedSaveLines(int error) {
-    return {"Checking it exists...", "Checking :" + kFullPath, "its a file...", "It does with a size of 12",
-            "Could not save " + kFullPath + ": " + std::strerror(error)};
+    auto lines = kSaveOverTwelveBytes;
+    lines.push_back("Could not save " + kFullPath + ": " + std::strerror(error));
+    return lines;
 }
 
 const Bytes k1024x768Window = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0, 0, 0, 0};
@@ -232,13 +254,15 @@ TEST_F(OptionsFile, AFailedSaveKeepsTheOldFileSaysWhyAndTheModeStays) {
     } cases[] = {
         {host::FileStep::Write, 1, ENOSPC}, {host::FileStep::Write, 2, EIO},    {host::FileStep::Flush, 1, EIO},
         {host::FileStep::Close, 1, ENOSPC}, {host::FileStep::Rename, 1, EACCES},
+        // No room for even the new file: the old one is not truncated instead.
+        {host::FileStep::Create, 1, ENOSPC}, {host::FileStep::Create, 1, EDQUOT},
     };
     for (const Case& c : cases) {
         WriteFile(k800x600Full);
         int seen = 0;
         host::SetFileFaultHook([&](host::FileStep s) { return s == c.step && ++seen == c.nth ? c.error : 0; });
         c_OptionClass::m_SetNewValues(1024, 768, false);
-        EXPECT_EQ(Save(), FailedSaveLines(c.error));
+        EXPECT_EQ(Save(), FailedSaveLines(c.error)) << c.error;
         host::SetFileFaultHook(nullptr);
         EXPECT_EQ(ReadFile(), k800x600Full) << c.error;
         EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new")) << c.error;
@@ -275,6 +299,170 @@ TEST_F(OptionsFile, ADirectoryInTheWayIsAFailedSaveNotAFatalOne) {
                                                 "Could not save " + kFullPath + ": " + std::strerror(EISDIR)}));
     EXPECT_TRUE(std::filesystem::is_directory(Path() / "inside"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
+}
+
+// Whatever sits at the new file's name, from a killed save or not, is no
+// reason to stop: a file or a link there is removed (never followed), and a
+// folder, which is not ours to remove, leaves the file to be written in place.
+TEST_F(OptionsFile, WhateverIsLeftAtTheTemporaryNameNeverStopsASave) {
+    const std::filesystem::path temp = dir_ / "Options.txt.new";
+    const std::filesystem::path bystander = dir_ / "bystander";
+    const Bytes kBystander = {1, 2, 3};
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    } cases[] = {
+        {"a file", [&] { std::ofstream(temp, std::ios::binary) << "half a save"; }},
+        {"a link", [&] { std::filesystem::create_symlink(bystander, temp); }},
+        {"a folder", [&] { std::filesystem::create_directories(temp / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        WriteFile(k800x600Full);
+        WriteFile(bystander, kBystander);
+        c.leave();
+        const bool folder = std::filesystem::is_directory(temp);
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        EXPECT_EQ(Save(), kSaveOverTwelveBytes) << c.name;
+        EXPECT_EQ(ReadFile(), k1024x768Window) << c.name;
+        EXPECT_EQ(ReadFile(bystander), kBystander) << c.name;
+        EXPECT_EQ(std::filesystem::is_directory(temp / "inside"), folder) << c.name;
+        if (!folder) {
+            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.name;
+        }
+        std::filesystem::remove_all(temp);
+    }
+}
+
+// An unprivileged account: root writes into any folder, so the tests that
+// need a folder it cannot write run their saves as this one.
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotDropRoot = 101;
+
+// In a forked child: from root down to kNobody, for good.
+void DropRoot() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCouldNotDropRoot);
+}
+
+// Where the folder takes no new file, the file itself is written as before
+// the saves went through a new file: truncated in place, or the game stops
+// naming that file when it cannot be opened either.
+TEST_F(OptionsFile, AFolderThatTakesNoNewFileHasTheFileWrittenInPlace) {
+    struct Case {
+        std::filesystem::perms mode;
+        bool writable;
+    } cases[] = {
+        {std::filesystem::perms(0644), true},
+        {std::filesystem::perms(0444), false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
+        WriteFile(k800x600Full);
+        std::filesystem::permissions(Path(), c.mode);
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(Path().c_str(), kNobody, kNobody), 0);
+        }
+        std::filesystem::permissions(dir_, std::filesystem::perms(0555));
+        struct stat before {};
+        ASSERT_EQ(stat(Path().c_str(), &before), 0);
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+
+        const support::ChildConsole run = support::RunInChild([] {
+            DropRoot();
+            c_OptionClass::m_SaveOptions();
+        });
+        auto lines = support::SplitLines(run.out);
+        struct stat after {};
+        ASSERT_EQ(stat(Path().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        if (c.writable) {
+            EXPECT_TRUE(run.ExitedWith(support::kChildReturned)) << run.status;
+            EXPECT_EQ(lines, kSaveOverTwelveBytes);
+            EXPECT_EQ(ReadFile(), k1024x768Window);
+        } else {
+            EXPECT_TRUE(run.ExitedWith(255)) << run.status;
+            auto expected = kSaveOverTwelveBytes;
+            expected.push_back("*** Error opening file " + kFullPath + " ***");
+            expected.push_back("Brasco Runtime Error : Error opening file " + kFullPath);
+            lines.resize(std::min(lines.size(), expected.size()));
+            EXPECT_EQ(lines, expected);
+            EXPECT_EQ(ReadFile(), k800x600Full);
+        }
+        EXPECT_EQ(Listing(), std::vector<std::string>{"Options.txt"});
+    }
+}
+
+TEST_F(OptionsFile, TheSavedFileKeepsItsPermissionBitsAndOwner) {
+    // Owned by someone else where root can give it away.
+    const uid_t owner = geteuid() == 0 ? kNobody : geteuid();
+    const gid_t group = geteuid() == 0 ? kNobody : getegid();
+    for (const unsigned mode : {0600u, 0640u, 0666u, 0444u}) {
+        WriteFile(k800x600Full);
+        std::filesystem::permissions(Path(), std::filesystem::perms(mode));
+        ASSERT_EQ(chown(Path().c_str(), owner, group), 0);
+        struct stat before {};
+        ASSERT_EQ(stat(Path().c_str(), &before), 0);
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        Save();
+        EXPECT_EQ(ReadFile(), k1024x768Window);
+        struct stat after {};
+        ASSERT_EQ(stat(Path().c_str(), &after), 0);
+        EXPECT_NE(after.st_ino, before.st_ino) << "not a new file";
+        EXPECT_EQ(after.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+    }
+}
+
+// A link named Options.txt stays a link: the file it leads to is replaced, in
+// its own folder, and a link to nothing yet creates the file there.
+TEST_F(OptionsFile, ASaveThroughALinkReplacesTheFileItLeadsTo) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        std::function<fs::path(const fs::path& real)> link;  // makes Options.txt, gives the file it leads to
+    } cases[] = {
+        {"relative", [&](const fs::path& real) {
+             fs::create_symlink("real/opts.bin", Path());
+             return real;
+         }},
+        {"absolute", [&](const fs::path& real) {
+             fs::create_symlink(real, Path());
+             return real;
+         }},
+        {"a chain", [&](const fs::path& real) {
+             fs::create_symlink("../real/opts.bin", dir_ / "links" / "hop");
+             fs::create_symlink("links/hop", Path());
+             return real;
+         }},
+        {"to nothing yet", [&](const fs::path& real) {
+             fs::create_symlink("real/later.bin", Path());
+             return real.parent_path() / "later.bin";
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "real");
+        fs::create_directories(dir_ / "links");
+        const fs::path real = dir_ / "real" / "opts.bin";
+        WriteFile(real, k800x600Full);
+        const fs::path target = c.link(real);
+        const fs::path linkText = fs::read_symlink(Path());
+        const bool existed = fs::exists(target);
+        auto expected = Listing();
+        if (!existed) expected.push_back(target.lexically_relative(dir_).string());
+        std::sort(expected.begin(), expected.end());
+
+        c_OptionClass::m_SetNewValues(1024, 768, false);
+        const auto lines = Save();
+        const std::vector<std::string> missing = {"Checking it exists...", "Checking :" + kFullPath, "I dunno"};
+        EXPECT_EQ(lines, existed ? kSaveOverTwelveBytes : missing) << c.name;
+        ASSERT_TRUE(fs::is_symlink(Path())) << c.name;
+        EXPECT_EQ(fs::read_symlink(Path()), linkText) << c.name;
+        EXPECT_EQ(ReadFile(target), k1024x768Window) << c.name;
+        EXPECT_FALSE(fs::is_symlink(target)) << c.name;
+        EXPECT_EQ(Listing(), expected) << c.name;
+    }
 }
 
 }  // namespace

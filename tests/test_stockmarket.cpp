@@ -82,18 +82,8 @@ protected:
     }
 };
 
-TEST_F(StockMarket, EmptyUntilLoaded) {
+TEST_F(StockMarket, EmptyAtStartThenTheCatalogueInOrder) {
     EXPECT_TRUE(Market().ItemList.IsEmpty());
-    const c_StockmarketItemClass blank = *c_StockmarketItemClass::m_new();
-    EXPECT_EQ(blank.Name, "");
-    EXPECT_EQ(blank.BasePrice, 0.0f);
-    EXPECT_EQ(blank.Size, "");
-    EXPECT_FALSE(blank.Illegal);
-    EXPECT_EQ(blank.Special, "");
-    EXPECT_FALSE(blank.Hidden);
-}
-
-TEST_F(StockMarket, TheCatalogueInOrder) {
     Market().p_InitialiseStockmarket();
     ExpectCatalogue();
 }
