@@ -207,14 +207,14 @@ TEST(List, AnEntryANestedWalkTakesOutStaysForTheOuterWalkStandingOnIt) {
     for (int i = 0; i < 4; ++i) list.AddLast(std::make_shared<Item>(Item{i}));
     std::vector<int> visited;
     for (auto at = list.begin(); at != list.end(); ++at) {
-        visited.push_back((*at)->id);
-        if ((*at)->id != 1) continue;
-        for (auto inner = list.begin(); inner != list.end(); ++inner)
-            if (*inner == *at) list.RemoveAt(inner);
-        list.AddLast(std::make_shared<Item>(Item{9}));
+        if ((*at)->id == 1) {
+            for (auto inner = list.begin(); inner != list.end(); ++inner)
+                if (*inner == *at) list.RemoveAt(inner);
+            list.AddLast(std::make_shared<Item>(Item{9}));
+        }
         visited.push_back((*at)->id);
     }
-    EXPECT_EQ(visited, (std::vector<int>{0, 1, 1, 2, 3, 9}));
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 9}));
     EXPECT_EQ(Ids(list), (std::vector<int>{0, 2, 3, 9}));
 }
 
