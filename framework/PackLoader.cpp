@@ -43,10 +43,10 @@ void NameExtraction(const String& packfile, const String& filename) {
     Error(message);
 }
 
-// One extraction's pack: reads through the file handle, and before it reads,
-// allocates or loops for a count from the file, makes sure the rest of the
-// file holds that much. A pack too short for it ends the way the reading would
-// run off its end, only sooner.
+// One extraction's pack: reads through the file handle, and before it reads
+// or allocates for a count from the file, makes sure the rest of the file
+// holds that much. A pack too short for it ends the way the reading would run
+// off its end, only sooner.
 class PackReading {
 public:
     PackReading(c_FileHandlerClass& files, const String& packfile, const String& filename)
@@ -91,17 +91,17 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
     Print("Pack Version:" + String(Version));
     ItemCount = pack.ReadInt();
     Print("Pack Item Count:" + String(ItemCount));
-    // Every entry takes at least its four fields.
-    if (ItemCount > 0) pack.Expect(int64_t{ItemCount} * 16);
 
+    // Entry by entry, each checked against the rest of the file as it is read:
+    // a directory cut short still prints the entries before the cut.
     List<c_PackItemsClass> entries;
     std::vector<int> stored;
     int BytesMissed = 0;
     bool found = false;
     for (int item = 0; item < ItemCount; ++item) {
-        auto entry = c_PackItemsClass::m_new();
         int fields[4];
         pack.ReadInts(fields, 4);
+        auto entry = c_PackItemsClass::m_new();
         entry->Width = fields[0];
         entry->Height = fields[1];
         entry->DataLength = fields[2];

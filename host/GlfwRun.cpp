@@ -1,16 +1,14 @@
 // The start-up chain and the fixed-rate main loop around the one application
 // object, in a GLFW window.
 #include <GLFW/glfw3.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 
 #include "host/ALAudio.h"
 #include "host/App.h"
+#include "host/FatalSignals.h"
 #include "host/GLBackend.h"
 #include "host/GlfwDevice.h"
 #include "host/GlfwRun.h"
@@ -21,45 +19,6 @@
 namespace {
 
 constexpr int kMaxUpdatesPerPass = 4;
-
-const char* SignalName(int sig) {
-    switch (sig) {
-        case SIGSEGV: return "SIGSEGV (memory access violation)";
-        case SIGBUS: return "SIGBUS (bus error)";
-        case SIGFPE: return "SIGFPE (arithmetic error)";
-        case SIGILL: return "SIGILL (illegal instruction)";
-        case SIGABRT: return "SIGABRT (abort)";
-        default: return "unknown signal";
-    }
-}
-
-// Straight to the console's descriptor: stdout is line-buffered, so nothing
-// printed before is left waiting in its buffer.
-void WriteConsole(const char* text) {
-    size_t left = std::strlen(text);
-    while (left > 0) {
-        ssize_t n = ::write(1, text, left);
-        if (n <= 0) return;
-        text += n;
-        left -= static_cast<size_t>(n);
-    }
-}
-
-// Only async-signal-safe calls here: the process may be in any state.
-void OnFatalSignal(int sig) {
-    WriteConsole("Brasco Runtime Error : Fatal signal ");
-    WriteConsole(SignalName(sig));
-    WriteConsole("\n");
-    _exit(255);
-}
-
-void InstallSignalHandlers() {
-    struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESETHAND;
-    for (int sig : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) sigaction(sig, &action, nullptr);
-}
 
 void SleepUntil(double when) {
     for (;;) {
@@ -85,7 +44,7 @@ int host::Run(const std::function<void()>& createGlobals) {
         Print("glfwInit failed");
         host::Exit(-1);
     }
-    InstallSignalHandlers();
+    host::InstallFatalSignalHandlers();
 
     createGlobals();
 

@@ -1,17 +1,20 @@
 // The language types every module stands on: String, List, Array, numbers.
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "host/Array.h"
+#include "host/FatalSignals.h"
 #include "host/List.h"
 #include "host/Runtime.h"
 #include "host/String.h"
@@ -197,6 +200,24 @@ TEST(List, EntriesRemovedDuringAWalkOutliveItsNestedWalks) {
     EXPECT_EQ(Ids(list), (std::vector<int>{5}));
 }
 
+// The inner walk steps off the entry it took out while the outer walk still
+// stands on it; a node added next would take the place of one freed too soon.
+TEST(List, AnEntryANestedWalkTakesOutStaysForTheOuterWalkStandingOnIt) {
+    List<Item> list;
+    for (int i = 0; i < 4; ++i) list.AddLast(std::make_shared<Item>(Item{i}));
+    std::vector<int> visited;
+    for (auto at = list.begin(); at != list.end(); ++at) {
+        if ((*at)->id == 1) {
+            for (auto inner = list.begin(); inner != list.end(); ++inner)
+                if (*inner == *at) list.RemoveAt(inner);
+            list.AddLast(std::make_shared<Item>(Item{9}));
+        }
+        visited.push_back((*at)->id);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{0, 1, 2, 3, 9}));
+    EXPECT_EQ(Ids(list), (std::vector<int>{0, 2, 3, 9}));
+}
+
 TEST(List, KeyedLookUpFindsTheFirstEntryInListOrderAndFollowsEveryChange) {
     List<Item, &Item::id> list;
     auto a = std::make_shared<Item>(Item{1});
@@ -306,6 +327,45 @@ TEST(ErrorDeathTest, MessageAndCallStackFollowThePrintedLinesOnStandardOutput) {
     EXPECT_TRUE(quiet.ExitedWith(0)) << quiet.status;
     EXPECT_EQ(quiet.out, "OnCreate complete\n");
     EXPECT_EQ(quiet.err, "");
+}
+
+// A fatal signal after the handlers are installed as the game installs them:
+// the game's line and status 255; in a sanitizer build the sanitizer's report
+// of a fault and its stack, down to the faulting line, follow the line.
+TEST(FatalSignal, TheGameSaysWhichSignalAndASanitizerStillReportsAFault) {
+    struct Case {
+        const char* what;
+        void (*end)();
+        const char* line;
+        bool sanitizerReports;
+    } cases[] = {
+        {"write to a page without access",
+         [] {
+             void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+             *static_cast<volatile int*>(page) = 1;
+         },
+         "Brasco Runtime Error : Fatal signal SIGSEGV (memory access violation)\n", true},
+        {"abort", [] { std::abort(); }, "Brasco Runtime Error : Fatal signal SIGABRT (abort)\n", false},
+    };
+    for (const Case& c : cases) {
+        const support::ChildConsole run = support::RunInChild([&c] {
+            host::InstallFatalSignalHandlers();
+            c.end();
+        });
+        EXPECT_EQ(run.out, c.line) << c.what;
+        if (host::kSanitizerBuild && c.sanitizerReports) {
+            EXPECT_NE(run.err.find("ERROR: AddressSanitizer: SEGV on unknown address"), std::string::npos)
+                << c.what << "\n" << run.err;
+            const size_t top = run.err.find("\n    #0 ");
+            ASSERT_NE(top, std::string::npos) << c.what << "\n" << run.err;
+            EXPECT_NE(run.err.substr(top, run.err.find('\n', top + 1) - top).find("test_host_types.cpp"),
+                      std::string::npos)
+                << c.what << "\n" << run.err;
+        } else {
+            EXPECT_TRUE(run.ExitedWith(255)) << c.what << ": " << run.status;
+            EXPECT_EQ(run.err, "") << c.what;
+        }
+    }
 }
 
 }  // namespace

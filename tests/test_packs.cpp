@@ -354,12 +354,16 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
     const std::vector<uint8_t> tenBytes = packwriter::EncodePack(odd, kDefaultKey);
     std::vector<uint8_t> trailing = base;
     trailing.insert(trailing.end(), {1, 2, 3, 4, 5});
+    // a.txt's entry at 8, b.txt's at 44: cut where the third of five would start.
+    packwriter::Pack texts;
+    texts.items = {Data("a.txt", {1}), Data("b.txt", {2, 3})};
+    const std::vector<uint8_t> cutDirectory = Cut(Patched(packwriter::EncodePack(texts, kDefaultKey), {{4, 5}}), 80);
     std::vector<uint8_t> hugeCount(20, 0);
     packtest::PutInt(hugeCount, 0, 1);
     packtest::PutInt(hugeCount, 4, 0x7FFFFFFF);
 
     const auto joined = [](const std::vector<int>& v) { return Joined(v.data(), v.data() + v.size()); };
-    // `line`: for a fatal outcome the line printed just before the one naming
+    // `line`: for a fatal outcome the lines printed just before the one naming
     // the pack and item; otherwise a line the reading printed.
     struct Case {
         const char* what;
@@ -371,6 +375,8 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
     } cases[] = {
         {"cut inside the header", Cut(base, 6), Call::File, "b.txt", cantRead, "Pack Version:1"},
         {"cut inside an entry", Cut(base, 50), Call::File, "b.txt", cantRead, "Item:b.txt / 0 x 0  size:8"},
+        {"directory cut after two entries of five", cutDirectory, Call::File, "c.txt", cantRead,
+         "Item:a.txt / 0 x 0  size:4\nItem:b.txt / 0 x 0  size:8"},
         {"cut inside the wanted block", Cut(base, 92), Call::File, "p.png", cantRead, "Size:2"},
         {"cut inside a later block", Cut(base, 90), Call::File, "b.txt", "data: 72,105", "New Pos:80"},
         {"item count -1", Patched(base, {{4, -1}}), Call::File, "b.txt", "null", "Pack Item Count:-1"},
@@ -415,9 +421,12 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
         const std::vector<std::string> lines = packtest::Lines(testing::internal::GetCapturedStdout());
         EXPECT_EQ(outcome, c.outcome) << c.what;
         if (outcome.starts_with("fatal")) {
-            ASSERT_GE(lines.size(), 2u) << c.what;
+            const std::vector<std::string> before = packtest::Lines(c.line);
+            ASSERT_GT(lines.size(), before.size()) << c.what;
             EXPECT_EQ(lines.back(), "Pack:d.vrx  Item:" + c.item) << c.what;
-            EXPECT_EQ(lines[lines.size() - 2], c.line) << c.what;
+            EXPECT_EQ(std::vector<std::string>(lines.end() - 1 - static_cast<long>(before.size()), lines.end() - 1),
+                      before)
+                << c.what;
         } else {
             EXPECT_NE(std::find(lines.begin(), lines.end(), c.line), lines.end()) << c.what << ": " << c.line;
         }
