@@ -48,12 +48,12 @@ protected:
         font->p_SetFont(FontTable(), true);
         font->p_ChangeFontSize(12, 15);
         bb_Zenthar_Graphics_GameFont = font;
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         host::Headless() = host::HeadlessDevice();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 

@@ -115,12 +115,12 @@ protected:
         bb_Zenthar_Graphics_Dust[0] = CreateImage(4, 4);
         bb_Zenthar_Variables_ZoomLevel = 1.0f;
         Dust().p_InitialiseDust();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         host::Headless() = host::HeadlessDevice();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 };
