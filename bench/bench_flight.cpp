@@ -1,11 +1,14 @@
 // What flying costs: one flight update plus one rendered flight frame through
-// the recording backend, in an empty flight, in the busiest scene a player
-// meets, and as the ships and the bullets grow in number. A busy flight
-// should cost little more than an empty one, and ten times the ships or
-// bullets about ten times as much.
+// the recording backend, in an empty flight and as the ships and the bullets
+// grow in number, and through the window's own quads (less the graphics
+// card) in the busiest scene a player meets, with and without keeping the
+// frame for a redraw. A busy flight should cost little more than an empty
+// one, ten times the ships or bullets about ten times as much, and keeping
+// the frame next to nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "host/FileStream.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
+#include "host/QuadBackend.h"
 #include "host/Runtime.h"
 #include "quiet_console.h"
 #include "tests/support.h"
@@ -67,30 +71,63 @@ public:
         bb_Zenthar_Variables_MouseFlight = true;
         host::SetMousePosition(400.0f, 200.0f);
     }
-    ~Flight() { host::SetFakeMillisecs(-1); }
+    ~Flight() {
+        host::SetGraphicsBackend(nullptr);
+        host::SetFakeMillisecs(-1);
+    }
 
     // The spawner's rolls still run, but no ship is let in.
     static void KeepShipsAway() { bb_Zenthar_NPC_NPCCountMaximum = 0; }
+
+    // Frames go through the window's quads instead of the recorder, kept for
+    // a redraw as the game loop keeps them when `keep` is set.
+    void UseQuads(bool keep) {
+        quads_ = std::make_unique<Quads>();
+        keep_ = keep;
+        host::SetGraphicsBackend(quads_.get());
+    }
 
     void Step() {
         calls_.clear();  // keeps the recorder from growing across steps
         bb_Zenthar_Variables_TextDisplayTimer = 500;
         app_.p_OnUpdate();
-        host::RenderFrame(app_);
-        benchmark::DoNotOptimize(calls_.data());
+        if (quads_) {
+            quads_->issued = 0;
+            if (keep_) quads_->StartKeeping();
+            host::RenderFrame(app_);
+            quads_->StopKeeping();
+        } else {
+            host::RenderFrame(app_);
+            benchmark::DoNotOptimize(calls_.data());
+        }
     }
 
     // What the last step drew and what the scene holds.
     void Count(benchmark::State& state) const {
-        state.counters["draws"] = static_cast<double>(calls_.size());
+        state.counters["draws"] = static_cast<double>(quads_ ? quads_->issued : calls_.size());
         state.counters["ships"] = bb_Zenthar_NPC_NPCCount;
         state.counters["bullets"] = bb_Zenthar_Weapons_Weapons->BulletList.Count();
         state.counters["decals"] = bb_Zenthar_Decals_DecalSystem->DecalData.Count();
     }
 
 private:
+    // The window's backend with nothing behind it: each draw becomes its quad
+    // or line and is counted instead of going to the graphics card.
+    class Quads : public host::QuadBackend {
+    public:
+        size_t issued = 0;
+
+    protected:
+        void Issue(const Draw& draw) override {
+            benchmark::DoNotOptimize(&draw);
+            ++issued;
+        }
+    };
+
     c_MainClass app_;
     std::vector<host::DrawCall>& calls_ = host::Recorder().calls;
+    std::unique_ptr<Quads> quads_;
+    bool keep_ = false;
 };
 
 // A ship that stays where it is put and carries neither cargo nor bounty, so
@@ -123,9 +160,12 @@ BENCHMARK(BM_EmptyFlightFrame);
 // The most a player meets: the largest system the G key can make, 20 ships
 // (the limit) of which ten fight in pairs and five smoke, 200 bullets and
 // the 201 dust particles. The ships keep out of the bullets' reach and too
-// far apart to fire, so the scene stays as it is from step to step.
+// far apart to fire, so the scene stays as it is from step to step. Drawn
+// through the window's quads, with the frame kept for a redraw (keep:1) or
+// not (keep:0).
 void BM_BusiestScene(benchmark::State& state) {
     Flight flight(state);
+    flight.UseQuads(state.range(0) != 0);
     {
         QuietConsole quiet;
         c_Loader::m_GenerateRandomSystem("Quorvane", 1234567, 6, 6, 19, 19, 2, 9);
@@ -170,7 +210,7 @@ void BM_BusiestScene(benchmark::State& state) {
     for (auto _ : state) step();
     flight.Count(state);
 }
-BENCHMARK(BM_BusiestScene);
+BENCHMARK(BM_BusiestScene)->ArgName("keep")->Arg(0)->Arg(1);
 
 // N ships alive on a grid across the view: half of them fight in pairs
 // across the field, too far apart to fire.

@@ -66,7 +66,7 @@ HeadlessDevice& Headless() { return g_headless; }
 void ResetApp() { g_app = nullptr; }
 
 void RenderFrame(App& app) {
-    BeginFrame();
+    ResetDrawState();
     RenderPass pass;
     app.OnRender();
 }

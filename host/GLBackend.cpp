@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cstring>
-#include <utility>
 
 #ifndef GL_BGRA
 #define GL_BGRA 0x80E1
@@ -36,7 +35,8 @@ GLBackend::GLBackend() {
     glLoadIdentity();
 }
 
-GLBackend::~GLBackend() { kept_.clear(); }
+// The kept draws let go of their textures while the context is still there.
+GLBackend::~GLBackend() { ForgetKept(); }
 
 void GLBackend::SetView(int deviceWidth, int deviceHeight, int framebufferWidth, int framebufferHeight) {
     glMatrixMode(GL_PROJECTION);
@@ -48,12 +48,6 @@ void GLBackend::SetView(int deviceWidth, int deviceHeight, int framebufferWidth,
 
 void GLBackend::SetFramebuffer(int framebufferWidth, int framebufferHeight) {
     glViewport(0, 0, framebufferWidth, framebufferHeight);
-}
-
-void GLBackend::Clear(float red, float green, float blue) {
-    Draw draw;
-    draw.kind = Draw::kClear;
-    Submit(draw, DrawState{red, green, blue, 1.0f});
 }
 
 int GLBackend::TextureSize(int size) const {
@@ -106,44 +100,6 @@ bool GLBackend::Upload(Surface& surface) {
     return true;
 }
 
-void GLBackend::DrawImage(const Image& image, int frame, float x, float y, float rotation, float scaleX,
-                          float scaleY, const DrawState& state) {
-    const std::shared_ptr<Surface>& surface = image.GetSurface();
-    if (!surface) return;
-
-    Draw draw;
-    draw.kind = Draw::kQuad;
-    draw.surface = surface;
-    const Image::Frame& f = image.FrameAt(frame);
-    const float texWidth = static_cast<float>(TextureSize(surface->width));
-    const float texHeight = static_cast<float>(TextureSize(surface->height));
-    draw.u0 = static_cast<float>(f.x) / texWidth;
-    draw.v0 = static_cast<float>(f.y) / texHeight;
-    draw.u1 = static_cast<float>(f.x + image.Width()) / texWidth;
-    draw.v1 = static_cast<float>(f.y + image.Height()) / texHeight;
-    draw.corners = QuadCorners(static_cast<float>(image.Width()), static_cast<float>(image.Height()),
-                               image.HandleX(), image.HandleY(), x, y, rotation, scaleX, scaleY);
-    Submit(draw, state);
-}
-
-void GLBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) {
-    Draw draw;
-    draw.kind = Draw::kLine;
-    // Through pixel centres, so a line along a row lights that row.
-    draw.corners[0] = {x1 + 0.5f, y1 + 0.5f};
-    draw.corners[1] = {x2 + 0.5f, y2 + 0.5f};
-    Submit(draw, state);
-}
-
-void GLBackend::Submit(Draw& draw, const DrawState& state) {
-    draw.red = state.red / 255.0f;
-    draw.green = state.green / 255.0f;
-    draw.blue = state.blue / 255.0f;
-    draw.alpha = state.alpha;
-    Issue(draw);
-    if (keeping_) kept_.push_back(std::move(draw));
-}
-
 void GLBackend::Issue(const Draw& draw) {
     switch (draw.kind) {
         case Draw::kClear:
@@ -177,23 +133,6 @@ void GLBackend::Issue(const Draw& draw) {
             glEnd();
             break;
     }
-}
-
-void GLBackend::BeginFrame() {
-    kept_.clear();
-    keeping_ = true;
-}
-
-void GLBackend::EndFrame() { keeping_ = false; }
-
-void GLBackend::Redraw() {
-    // Nothing kept yet: a black window rather than whatever the buffer holds.
-    if (kept_.empty()) {
-        Draw clear;
-        Issue(clear);
-        return;
-    }
-    for (const Draw& draw : kept_) Issue(draw);
 }
 
 void GLBackend::ReleaseTexture(uint32_t texture) {

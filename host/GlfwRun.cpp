@@ -72,19 +72,23 @@ int host::Run(const std::function<void()>& createGlobals) {
         if (!device.Active()) {
             // Suspended: no update or render runs until the window is back;
             // when the system asks, the last frame is shown again as it was.
+            // The game's own pointer stands still meanwhile, so the system's
+            // shows.
+            device.ShowSystemCursor(true);
             glfwWaitEvents();
             ExitIfClosed(window);
             if (device.TakeRedrawRequest() && !device.Active()) {
-                backend.Redraw();
+                backend.RedrawKept();
                 glfwSwapBuffers(window);
             }
             if (device.Active()) schedule.Start(glfwGetTime());
             continue;
         }
 
-        backend.BeginFrame();
+        backend.StartKeeping();
         host::RenderFrame(*app);
-        backend.EndFrame();
+        backend.StopKeeping();
+        // Hidden only while the frame on screen draws the game's own pointer.
         device.ShowSystemCursor(!host::TakeOwnPointer());
         glfwSwapBuffers(window);
 

@@ -169,7 +169,7 @@ std::array<Point, 4> QuadCorners(float width, float height, float handleX, float
     return {place(left, top), place(right, top), place(right, bottom), place(left, bottom)};
 }
 
-void BeginFrame() {
+void ResetDrawState() {
     g_state = DrawState{};
 }
 

@@ -150,8 +150,8 @@ struct Point {
 std::array<Point, 4> QuadCorners(float width, float height, float handleX, float handleY, float x, float y,
                                  float rotation, float scaleX, float scaleY);
 
-// Called by the loop before each frame: colour white, alpha 1.
-void BeginFrame();
+// Colour white, alpha 1: the draw state each frame starts with.
+void ResetDrawState();
 const DrawState& CurrentDrawState();
 
 // The render pass: the span of OnRender as the loop calls it. DrawImage and

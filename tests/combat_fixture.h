@@ -109,7 +109,7 @@ protected:
         dev.height = 480;
         host::SetDevice(nullptr);
         host::ResetInput();
-        host::BeginFrame();
+        host::ResetDrawState();
         bbInit();
         testing::internal::CaptureStdout();
         bb_framework_Framework->p_Startup(640.0f, 480.0f);

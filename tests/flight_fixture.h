@@ -97,13 +97,13 @@ protected:
         MakeStandInImages();
         MakeStandInFont();
         bb_Zenthar_Variables_GameMode = ModeFlight;
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         SetWindow(640, 480);
         host::ResetInput();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 
@@ -132,7 +132,7 @@ protected:
 
     // One rendered flight frame through the application's render.
     void Render() {
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
         host::RenderPass pass;
         c_Graphics::m_Render(0, 0, bb_Zenthar_Variables_ZoomLevel);

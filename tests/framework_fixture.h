@@ -20,13 +20,13 @@ protected:
         ResetDevice();
         host::SetDevice(nullptr);
         host::ResetInput();
-        host::BeginFrame();
+        host::ResetDrawState();
         bb_framework_Framework = c_FrameworkClass::m_new();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         ResetDevice();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 

@@ -1,5 +1,6 @@
-// Helpers for tests that write their own packs: a scratch data folder, a pack
-// writer into it and a fatal-error hook that throws instead of exiting.
+// Helpers for tests that write their own packs or start the game on the
+// build's: a scratch data folder, a pack writer into it, a data folder of the
+// build's packs alone and a fatal-error hook that throws instead of exiting.
 #pragma once
 
 #include <cstdlib>
@@ -47,6 +48,23 @@ public:
 
 private:
     std::filesystem::path path_;
+};
+
+// A scratch data folder holding links to the build's four packs and nothing
+// else: the whole start-up runs on the real packs and never finds an options
+// file that playing left in the build's data folder.
+class GamePacksDir : public ScratchDataDir {
+public:
+    static constexpr const char* kPacks[] = {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"};
+    static bool Built() {
+        for (const char* pack : kPacks)
+            if (!std::filesystem::exists(std::filesystem::path(ZENTHAR_DATA_DIR) / pack)) return false;
+        return true;
+    }
+    GamePacksDir() {
+        for (const char* pack : kPacks)
+            std::filesystem::create_symlink(std::filesystem::path(ZENTHAR_DATA_DIR) / pack, Path() / pack);
+    }
 };
 
 struct FatalError : std::runtime_error {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "Zenthar_Options.h"
 #include "Zenthar_SpaceDust.h"
 #include "flight_fixture.h"
+#include "pack_fixtures.h"
 
 namespace {
 
@@ -167,15 +167,9 @@ TEST_F(Application, EachModeDrawsItsOwnFrame) {
 // The whole start-up on the real packs, with a data folder of its own so no
 // options file is found.
 TEST(StartUpOrder, OnCreateBringsEverythingUpInOrderAndPlacesThePlayerAtFreeport) {
-    const std::filesystem::path packs = ZENTHAR_DATA_DIR;
-    if (!std::filesystem::exists(packs / "Mapping.vrx")) GTEST_SKIP() << "packs not built";
+    if (!packtest::GamePacksDir::Built()) GTEST_SKIP() << "packs not built";
     // A folder of this run's own: other runs of the suite may be at this test too.
-    std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-startup-order-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    const std::filesystem::path dir = pattern;
-    for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"})
-        std::filesystem::create_symlink(packs / pack, dir / pack);
-    host::SetDataDir(dir.string());
+    const packtest::GamePacksDir packs;
     host::ResetApp();
     host::Headless() = host::HeadlessDevice();
     host::ResetInput();
@@ -222,9 +216,6 @@ TEST(StartUpOrder, OnCreateBringsEverythingUpInOrderAndPlacesThePlayerAtFreeport
     }
     EXPECT_EQ(matches, 1);
     EXPECT_EQ(bb_Zenthar_Graphics_GameFont->FontWidth, 12);
-
-    host::SetDataDir(ZENTHAR_DATA_DIR);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST_F(Root, StoredRotationPersistsAcrossFramesUntilAResolutionChange) {
     Fw().p_ChangeRotation(90.0f);
     Fw().p_ChangeAlpha(0.75f);
     Fw().p_PasteImage(image, 0, 0, "a", 0);
-    host::BeginFrame();
+    host::ResetDrawState();
     Fw().p_PasteImage(image, 0, 0, "a", 0);
     Fw().p_PasteScaledImage(image, 0, 0, 1, 1, 0);
     auto calls = Images();
@@ -166,7 +166,7 @@ TEST_F(Root, ChangeColourColoursLaterDrawingUntilTheNextFrame) {
     Fw().p_ChangeColour(255, 0, 0);
     Fw().p_PasteImage(image, 0, 0, "a", 0);
     Fw().p_Line(0, 0, 1, 1);
-    host::BeginFrame();
+    host::ResetDrawState();
     Fw().p_PasteImage(image, 0, 0, "a", 0);
     const auto& calls = host::Recorder().calls;
     ASSERT_EQ(calls.size(), 3u);

@@ -3,12 +3,12 @@
 // the galaxy mode in the application's update.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "Zenthar_Graphics.h"
 #include "galaxy_fixture.h"
 #include "host/App.h"
 #include "host/Graphics.h"
+#include "pack_fixtures.h"
 
 namespace {
 
@@ -48,12 +48,12 @@ protected:
         font->p_SetFont(FontTable(), true);
         font->p_ChangeFontSize(12, 15);
         bb_Zenthar_Graphics_GameFont = font;
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         host::Headless() = host::HeadlessDevice();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 
@@ -411,8 +411,8 @@ TEST_F(GalaxyMode, ARenderDrawsTheMapUnderItsLabel) {
 // The whole start-up on the game's packs reads the map; the view of the
 // start sector then shows the start system at the centre.
 TEST_F(GalaxyMode, StartUpReadsTheMapAndTheViewOpensOnAradis) {
-    if (!std::filesystem::exists(std::filesystem::path(ZENTHAR_DATA_DIR) / "Mapping.vrx"))
-        GTEST_SKIP() << "packs not built";
+    if (!packtest::GamePacksDir::Built()) GTEST_SKIP() << "packs not built";
+    const packtest::GamePacksDir packs;
     bbInit();
     testing::internal::CaptureStdout();
     app_->p_OnCreate();

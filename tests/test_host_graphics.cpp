@@ -1,5 +1,5 @@
-// Images, their pixels and frames, the draw state and the quad maths the
-// OpenGL backend draws with.
+// Images, their pixels and frames, the draw state, the quad maths the
+// OpenGL backend draws with and the frame it keeps for redrawing.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +7,7 @@
 
 #include "host/App.h"
 #include "host/Graphics.h"
+#include "host/QuadBackend.h"
 
 namespace {
 
@@ -106,12 +107,12 @@ TEST(GrabImageDeathTest, FramesOutsideTheSurfaceAreFatal) {
 TEST(DrawImage, RecordsTheCallWithTheDrawState) {
     ImagePtr image = CreateImage(8, 8, 2);
     host::RenderPass pass;
-    host::BeginFrame();
+    host::ResetDrawState();
     host::Recorder().calls.clear();
     SetColor(10, 20, 30);
     SetAlpha(0.25f);
     DrawImage(image, 5, 6, 45, 2, 3, 1);
-    host::BeginFrame();  // a new frame starts white and opaque
+    host::ResetDrawState();  // a new frame starts white and opaque
     DrawImage(image, 1, 2);
     ASSERT_EQ(host::Recorder().calls.size(), 2u);
     const host::DrawCall& first = host::Recorder().calls[0];
@@ -219,6 +220,113 @@ TEST(QuadCorners, ScalesAlongTheImageAxesBeforeRotating) {
     // Scaling x by 3 then turning by 90: the long side stands upright.
     std::array<host::Point, 4> c = host::QuadCorners(10, 10, 5, 5, 0, 0, 90, 3, 1);
     ExpectCorners(c, {{-5, 15}, {-5, -15}, {5, -15}, {5, 15}});
+}
+
+// The window's backend without the window: what it would issue, in order.
+class IssuedDraws : public host::QuadBackend {
+public:
+    std::vector<Draw> issued;
+    int textureSide = 0;  // 0: textures of any size; else this side
+
+protected:
+    void Issue(const Draw& draw) override { issued.push_back(draw); }
+    int TextureSize(int size) const override { return textureSide != 0 ? textureSide : size; }
+};
+
+TEST(QuadBackend, ImagesBecomeQuadsOfTheirFrameAndLinesRunThroughPixelCentres) {
+    IssuedDraws backend;
+    ImagePtr strip = CreateImage(4, 2, 3);  // a 12 x 2 surface
+    strip->SetHandle(2, 1);
+    const host::DrawState state{51, 102, 255, 0.5f};
+    backend.DrawImage(*strip, 1, 10, 20, 90, 2, 3, state);
+    backend.textureSide = 16;  // a texture larger than the surface
+    backend.DrawImage(*strip, 2, 0, 0, 0, 1, 1, state);
+    backend.DrawLine(1, 2, 3, 4, state);
+    backend.Clear(255, 0, 51);
+    ImagePtr discarded = CreateImage(4, 4);
+    discarded->Discard();
+    backend.DrawImage(*discarded, 0, 0, 0, 0, 1, 1, state);
+
+    ASSERT_EQ(backend.issued.size(), 4u);
+    const auto& quad = backend.issued[0];
+    EXPECT_EQ(quad.kind, host::QuadBackend::Draw::kQuad);
+    EXPECT_EQ(quad.surface, strip->GetSurface());
+    const auto corners = host::QuadCorners(4, 2, 2, 1, 10, 20, 90, 2, 3);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(quad.corners[i].x, corners[i].x) << i;
+        EXPECT_EQ(quad.corners[i].y, corners[i].y) << i;
+    }
+    EXPECT_FLOAT_EQ(quad.u0, 4.0f / 12);
+    EXPECT_FLOAT_EQ(quad.u1, 8.0f / 12);
+    EXPECT_EQ(quad.v0, 0.0f);
+    EXPECT_EQ(quad.v1, 1.0f);
+    EXPECT_FLOAT_EQ(quad.red, 0.2f);
+    EXPECT_FLOAT_EQ(quad.green, 0.4f);
+    EXPECT_EQ(quad.blue, 1.0f);
+    EXPECT_EQ(quad.alpha, 0.5f);
+
+    const auto& padded = backend.issued[1];
+    EXPECT_EQ(padded.u0, 8.0f / 16);
+    EXPECT_EQ(padded.u1, 12.0f / 16);
+    EXPECT_EQ(padded.v1, 2.0f / 16);
+
+    const auto& line = backend.issued[2];
+    EXPECT_EQ(line.kind, host::QuadBackend::Draw::kLine);
+    EXPECT_EQ(line.corners[0].x, 1.5f);
+    EXPECT_EQ(line.corners[0].y, 2.5f);
+    EXPECT_EQ(line.corners[1].x, 3.5f);
+    EXPECT_EQ(line.corners[1].y, 4.5f);
+
+    const auto& clear = backend.issued[3];
+    EXPECT_EQ(clear.kind, host::QuadBackend::Draw::kClear);
+    EXPECT_EQ(clear.red, 1.0f);
+    EXPECT_FLOAT_EQ(clear.blue, 0.2f);
+    EXPECT_EQ(clear.alpha, 1.0f);
+}
+
+// A redraw clears to black and issues the kept frame again: the draws between
+// StartKeeping and StopKeeping, each frame forgetting the one before, with
+// their images' pixels alive after the images have gone.
+TEST(QuadBackend, RedrawStartsFromBlackAndRepeatsTheKeptFrame) {
+    IssuedDraws backend;
+    auto kinds = [&] {
+        std::vector<int> out;
+        for (const auto& d : backend.issued) out.push_back(d.kind);
+        return out;
+    };
+    auto redraw = [&] {
+        backend.issued.clear();
+        backend.RedrawKept();
+        EXPECT_EQ(backend.issued.at(0).kind, host::QuadBackend::Draw::kClear);
+        EXPECT_EQ(backend.issued.at(0).red + backend.issued.at(0).green + backend.issued.at(0).blue, 0.0f);
+        return kinds();
+    };
+    using D = host::QuadBackend::Draw;
+    EXPECT_EQ(redraw(), (std::vector<int>{D::kClear}));  // nothing kept yet
+
+    const host::DrawState state;
+    backend.StartKeeping();
+    backend.Clear(0, 0, 255);
+    {
+        ImagePtr image = CreateImage(2, 2);
+        image->WritePixels(Array<int>{1, 2, 3, 4}, 0, 0, 2, 2);
+        backend.DrawImage(*image, 0, 5, 5, 0, 1, 1, state);
+    }
+    backend.DrawLine(0, 0, 9, 9, state);
+    backend.StopKeeping();
+    backend.DrawLine(1, 1, 2, 2, state);  // after the frame: not kept
+    EXPECT_EQ(redraw(), (std::vector<int>{D::kClear, D::kClear, D::kQuad, D::kLine}));
+    EXPECT_EQ(backend.issued[1].blue, 1.0f);
+    ASSERT_NE(backend.issued[2].surface, nullptr);
+    EXPECT_EQ(backend.issued[2].surface->pixels, (std::vector<uint32_t>{1, 2, 3, 4}));
+    EXPECT_EQ(backend.issued[3].corners[1].x, 9.5f);
+    EXPECT_EQ(redraw(), (std::vector<int>{D::kClear, D::kClear, D::kQuad, D::kLine}));  // as often as asked
+
+    backend.StartKeeping();
+    backend.DrawLine(3, 3, 4, 4, state);
+    backend.StopKeeping();
+    EXPECT_EQ(redraw(), (std::vector<int>{D::kClear, D::kLine}));
+    EXPECT_EQ(backend.issued[1].corners[0].x, 3.5f);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "host/FileStream.h"
 #include "host/Graphics.h"
 #include "host/Input.h"
+#include "pack_fixtures.h"
 
 namespace {
 
@@ -441,14 +442,9 @@ TEST_F(Menu, StartGameEntersFlightAtTheNextUpdate) {
 class StartUp : public testing::Test {
 protected:
     void SetUp() override {
-        const std::filesystem::path packs = ZENTHAR_DATA_DIR;
-        if (!std::filesystem::exists(packs / "GameData.vrx")) GTEST_SKIP() << "packs not built";
-        char pattern[] = "/tmp/zenthar_start_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"})
-            std::filesystem::create_symlink(packs / pack, dir_ / pack);
-        host::SetDataDir(String(dir_.string()));
+        if (!packtest::GamePacksDir::Built()) GTEST_SKIP() << "packs not built";
+        packs_ = std::make_unique<packtest::GamePacksDir>();
+        dir_ = packs_->Path();
         bbInit();
         host::ResetInput();
         host::ResetApp();
@@ -459,8 +455,7 @@ protected:
     void TearDown() override {
         host::ResetApp();
         host::Headless() = host::HeadlessDevice();
-        host::SetDataDir(ZENTHAR_DATA_DIR);
-        if (!dir_.empty()) std::filesystem::remove_all(dir_);
+        packs_.reset();
     }
 
     std::vector<std::string> Create() {
@@ -477,6 +472,7 @@ protected:
         return it == lines.end() ? -1 : static_cast<int>(it - lines.begin());
     }
 
+    std::unique_ptr<packtest::GamePacksDir> packs_;
     std::filesystem::path dir_;
     std::shared_ptr<c_MainClass> app_;
 };

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,6 +21,7 @@
 #include "host/Graphics.h"
 #include "host/Input.h"
 #include "host/Runtime.h"
+#include "pack_fixtures.h"
 
 namespace {
 
@@ -115,12 +115,12 @@ protected:
         bb_Zenthar_Graphics_Dust[0] = CreateImage(4, 4);
         bb_Zenthar_Variables_ZoomLevel = 1.0f;
         Dust().p_InitialiseDust();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
     void TearDown() override {
         host::Headless() = host::HeadlessDevice();
-        host::BeginFrame();
+        host::ResetDrawState();
         host::Recorder().calls.clear();
     }
 };
@@ -462,14 +462,8 @@ TEST_F(SpaceDust, DrawingEndsWhiteUnrotatedAndOpaque) {
 // The whole start-up on the real packs: 201 particles round the origin, all
 // inside the start system's green nebula.
 TEST(SpaceDustStartUp, OnCreateFillsTheDust) {
-    const std::filesystem::path packs = ZENTHAR_DATA_DIR;
-    if (!std::filesystem::exists(packs / "Mapping.vrx")) GTEST_SKIP() << "packs not built";
-    char pattern[] = "/tmp/zenthar_dust_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::filesystem::path dir = pattern;
-    for (const char* pack : {"GameData.vrx", "Stellar.vrx", "Terran.vrx", "Mapping.vrx"})
-        std::filesystem::create_symlink(packs / pack, dir / pack);
-    host::SetDataDir(String(dir.string()));
+    if (!packtest::GamePacksDir::Built()) GTEST_SKIP() << "packs not built";
+    const packtest::GamePacksDir packs;
     bbInit();
     host::ResetInput();
     host::ResetApp();
@@ -489,8 +483,6 @@ TEST(SpaceDustStartUp, OnCreateFillsTheDust) {
 
     host::ResetApp();
     host::Headless() = host::HeadlessDevice();
-    host::SetDataDir(ZENTHAR_DATA_DIR);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bb_Zenthar_Variables_GalaxyViewOffsetX = 240;
     bb_Zenthar_Variables_GalaxyViewOffsetY = 240;
     galaxy.p_GenerateBlock(x, y);
-    host::BeginFrame();
+    host::ResetDrawState();
     {
         host::RenderPass pass;
         galaxy.p_Render(1);

@@ -8,17 +8,13 @@
 # that plays into nothing. At ALSOFT_LOGLEVEL 3 it logs to standard error
 # each context it creates and each context and device it frees.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 # Without a device.
 out="$artifacts/audio-none.stdout"
 ALSOFT_DRIVERS=none start_game "$exe" "$out" "$artifacts/audio-none.stderr"
 game_alive || fail "the game ended without a device: $(cat "$artifacts/audio-none.stderr")"
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape without a device"
+quit_game
 [ "$(head -n 1 "$out")" = "alcOpenDevice failed" ] || fail "the console does not open with the audio line: $(head -n 3 "$out")"
 [ "$(grep -c '^alc' "$out")" -eq 1 ] || fail "more than one audio line"
 sed -n 3p "$out" | grep -qx "SetDesignScale information" || fail "the start-up lines do not follow the audio line"

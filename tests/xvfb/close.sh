@@ -2,9 +2,7 @@
 # Closing the window (the window manager's close request) ends the game with
 # status 0.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 start_game "$exe" "$artifacts/close.stdout" "$artifacts/close.stderr"
 game_alive || fail "the game ended on its own: $(cat "$artifacts/close.stderr")"

@@ -1,11 +1,10 @@
 #!/bin/bash
 # One pointer: where the game draws its own (in flight) the system cursor is
 # hidden over the window (its image is fully transparent); on the title menu,
-# which draws none, outside the window and after the game has ended it shows.
+# which draws none, outside the window, while the game is suspended (its own
+# pointer stands still then) and after the game has ended it shows.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 cursor_image="$(dirname "$0")/cursor_image.py"
 
 cursor_is() { [ "$(python3 "$cursor_image" | cut -d' ' -f1)" = "$1" ]; }
@@ -22,8 +21,13 @@ within 10 cursor_is visible || fail "cursor outside the window: $(python3 "$curs
 move_pointer 639 479
 within 10 cursor_is transparent || fail "cursor over the window's corner: $(python3 "$cursor_image")"
 
-xdotool key Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+focus_away
+move_pointer 320 240
+within 10 cursor_is visible || fail "cursor over the suspended window: $(python3 "$cursor_image")"
+focus_back
+move_pointer 330 250
+within 10 cursor_is transparent || fail "cursor over the window in flight again: $(python3 "$cursor_image")"
+
+quit_game
 within 10 cursor_is visible || fail "cursor after the game ended: $(python3 "$cursor_image")"
 echo "PASS"

@@ -3,9 +3,7 @@
 # menu, steer with the mouse, zoom out a little, speed up; the screenshot taken in
 # flight is kept for a person to look at.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 start_game "$exe" "$artifacts/flight.stdout" "$artifacts/flight.stderr"
 shot flight-menu || fail "no screenshot"
@@ -24,7 +22,5 @@ game_alive || fail "the game ended in flight: $(cat "$artifacts/flight.stderr")"
 colours=$(identify -format "%k" "$artifacts/flight.png")
 [ "$colours" -gt 1000 ] || fail "the scene looks empty ($colours colours)"
 
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+quit_game
 echo "PASS"

@@ -3,9 +3,7 @@
 # the gallery scene pastes each of them and draws a line of text, and its
 # screenshot is kept for a person to look at.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-artifacts=$2
-gallery=$3
+begin_test "$@"
 
 start_game "$gallery" "$artifacts/gallery.stdout" "$artifacts/gallery.stderr" "Gallery ready"
 shot gallery || fail "no screenshot"
@@ -18,7 +16,5 @@ grep -q "^Width:640  Height:480$" "$artifacts/gallery.stdout" || fail "no backdr
 colours=$(identify -format "%k" "$artifacts/gallery.png")
 [ "$colours" -gt 1000 ] || fail "the scene looks empty ($colours colours)"
 
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+quit_game
 echo "PASS"

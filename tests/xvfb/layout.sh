@@ -11,25 +11,14 @@
 # in stops at the start's full size, so holding X brings back the first
 # picture however many updates see it.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
-# middle NAME: the middle of the window's picture as $artifacts/NAME.png.
-middle() {
-    shot "$1" || return 1
-    convert "$artifacts/$1.png" -crop 240x240+200+120 +repage "$artifacts/$1.png"
-}
-middle_is() {  # middle_is NAME same|differs REF
-    middle "$1" || return 1
-    local d
-    d=$(pixels_differ "$1" "$3")
-    [[ "$d" =~ ^[0-9]+$ ]] || return 1
-    if [ "$2" = same ]; then [ "$d" -eq 0 ]; else [ "$d" -gt 1000 ]; fi
-}
+# middle_is NAME same|differs REF: shows, in the middle only (differs: in
+# more than 1000 pixels).
+middle_is() { region=240x240+200+120 shows "$1" "$2" "$3" 1000; }
 # The middle of flight, once it stays the same for a moment.
 steady() {
-    middle layout-full || return 1
+    shot layout-full || return 1
     sleep 0.2
     middle_is layout-check same layout-full
 }
@@ -72,7 +61,5 @@ setxkbmap us && layout_is us || fail "could not set the US layout again"
 zoom_out us-again "with the US layout again"
 
 game_alive || fail "the game ended: $(cat "$artifacts/layout.stderr")"
-xdotool key Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+quit_game
 echo "PASS"

@@ -4,9 +4,7 @@
 # "Start game" and flight. The main menu and credits screenshots are kept for
 # a person to look at.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 start_game "$exe" "$artifacts/menus.stdout" "$artifacts/menus.stderr"
 # The pointer starts outside the rows: no entry is enlarged.
@@ -24,7 +22,5 @@ click_until 600 440 shows menu-main-again same menu-start
 click_until 320 180 shows menu-flight differs menu-start 100000  # Start game
 game_alive || fail "the game ended: $(cat "$artifacts/menus.stderr")"
 
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+quit_game
 echo "PASS"

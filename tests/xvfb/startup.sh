@@ -2,9 +2,7 @@
 # The game starts in a 640 x 480 window at the top-left of the screen, gets
 # through OnCreate, keeps running, and Escape ends it with status 0.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 start_game "$exe" "$artifacts/startup.stdout" "$artifacts/startup.stderr"
 
@@ -19,12 +17,9 @@ shot startup-window || fail "no screenshot of the window"
 size=$(identify -format "%wx%h" "$artifacts/startup-window.png")
 [ "$size" = 640x480 ] || fail "window picture is $size"
 
-# keydown alone: the game is gone before a key release could arrive.
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
+quit_game
 cat "$artifacts/startup.stdout"
 cat "$artifacts/startup.stderr" >&2
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
 grep -qx "OnCreate complete" "$artifacts/startup.stdout" || fail "no \"OnCreate complete\" on stdout"
 # Every image, the font and the logos came from the packs, then the galaxy
 # map and the start system.

@@ -3,11 +3,12 @@
 # update runs (a held Escape does nothing until the focus comes back), and
 # when the window has to be drawn again (here: unmapped and mapped) it shows
 # the last frame as it was, without running the render pass, which would
-# move the bullets in flight. With the focus back the game runs on.
+# move the bullets in flight. The redraw starts from a buffer cleared to
+# black, so the picture comes back only when the kept draws are drawn again,
+# not from whatever the buffer still held. With the focus back the game runs
+# on.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 start_game "$exe" "$artifacts/suspend.stdout" "$artifacts/suspend.stderr"
 shot suspend-menu || fail "no screenshot"
@@ -17,8 +18,7 @@ move_pointer 470 130
 xdotool mousedown 3
 within 10 shows suspend-firing differs suspend-flight 200 || fail "no shots"
 
-root=$(xwininfo -root | awk '/Window id:/ {print $4}')
-xdotool windowfocus --sync "$root" || fail "could not move the focus away"
+focus_away
 xdotool mouseup 3
 xdotool keydown --window "$window_id" Escape
 # Suspended: the picture stops changing.
@@ -36,10 +36,8 @@ within 10 shows suspend-redrawn same suspend-before ||
     fail "the window was not redrawn as it was ($(pixels_differ suspend-redrawn suspend-before) pixels differ)"
 game_alive || fail "an update ran while the window had no focus"
 
-xdotool windowfocus --sync "$window_id" || fail "could not give the focus back"
+focus_back
 # The Escape held while suspended may have been released by the focus change.
-xdotool keydown --window "$window_id" Escape
-wait_for_exit 10
+quit_game
 cat "$artifacts/suspend.stderr" >&2
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
 echo "PASS"

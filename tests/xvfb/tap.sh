@@ -4,9 +4,7 @@
 # the press and its release reach it in one go. A tap of Escape quits; a
 # click on the title menu's first entry starts play.
 source "$(dirname "$0")/common.bash"
-run_in_xvfb "$@"
-exe=$1
-artifacts=$2
+begin_test "$@"
 
 # tap_while_stopped XDOTOOL_ARGS...: the input goes to the focused window
 # (the game's) while the game cannot read it.
@@ -31,7 +29,5 @@ within 10 shows tap-hover differs tap-menu 100 || fail "no entry enlarged under 
 tap_while_stopped click 1
 within 10 shows tap-flight differs tap-menu 100000 || fail "the click did not start play"
 game_alive || fail "the game ended: $(cat "$artifacts/tap-click.stderr")"
-xdotool key Escape
-wait_for_exit 10
-[ "$game_status" -eq 0 ] || fail "exit status $game_status after Escape"
+quit_game
 echo "PASS"
