@@ -163,10 +163,7 @@ namespace {
 
 void CarryWholeUnits(int& position, float& accumulator) {
     if (accumulator < -1.0f || accumulator > 1.0f) {
-        // Inside the Int range FloatToInt is a plain truncation; it runs for
-        // every body in every step, so that case does not pay for the call.
-        const int whole = accumulator > -2147483648.0f && accumulator < 2147483648.0f ? static_cast<int>(accumulator)
-                                                                                      : FloatToInt(accumulator);
+        const int whole = FloatToInt(accumulator);
         position = WrapAdd(position, whole);
         accumulator -= static_cast<float>(whole);
     }
