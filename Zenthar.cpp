@@ -163,10 +163,7 @@ namespace {
 
 void CarryWholeUnits(int& position, float& accumulator) {
     if (accumulator < -1.0f || accumulator > 1.0f) {
-        // Inside the Int range FloatToInt is a plain truncation; it runs for
-        // every body in every step, so that case does not pay for the call.
-        const int whole = accumulator > -2147483648.0f && accumulator < 2147483648.0f ? static_cast<int>(accumulator)
-                                                                                      : FloatToInt(accumulator);
+        const int whole = FloatToInt(accumulator);
         position = WrapAdd(position, whole);
         accumulator -= static_cast<float>(whole);
     }
@@ -221,7 +218,6 @@ float bb_Zenthar_Distance(int x1, int y1, int x2, int y2) {
     return c_MathClass::m_Distance(static_cast<float>(x1), static_cast<float>(y1), 0.0f, static_cast<float>(x2),
                                    static_cast<float>(y2), 0.0f);
 }
-
 
 int bbMain() {
     g_mainApp = c_MainClass::m_new();
@@ -362,7 +358,7 @@ void c_MainClass::p_UpdateFlight() {
     const float direction =
         bb_Zenthar_Variables_UsingAfterburners ? bb_Zenthar_Variables_PlayerAngle : bb_Zenthar_Variables_VelocityAngle;
     bb_Zenthar_Move(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, bb_Zenthar_Variables_PlayerSubX,
-                              bb_Zenthar_Variables_PlayerSubY, direction, speed);
+                    bb_Zenthar_Variables_PlayerSubY, direction, speed);
 
     // A jump-drive speed lasts for exactly one move.
     if (speed > maxSpeed) speed = maxSpeed;
@@ -397,7 +393,7 @@ void c_MainClass::p_UpdateFlight() {
         speed += 1.0f;
         if (speed > maxSpeed) speed = maxSpeed;
         bb_Zenthar_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
-                   bb_Zenthar_Variables_SelectedAngle, arc * 8.0f);
+                              bb_Zenthar_Variables_SelectedAngle, arc * 8.0f);
     } else {
         bb_Zenthar_Variables_UsingAfterburners = false;
     }
@@ -408,7 +404,7 @@ void c_MainClass::p_UpdateFlight() {
                 c_MathClass::m_AngleDistance(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_SelectedAngle);
             speed = maxSpeed * bb_Zenthar_Variables_JumpMultiplier;
             bb_Zenthar_TurnToward(bb_Zenthar_Variables_VelocityAngle, bb_Zenthar_Variables_TurnLeft,
-                       bb_Zenthar_Variables_SelectedAngle, arc * 4.0f);
+                                  bb_Zenthar_Variables_SelectedAngle, arc * 4.0f);
             bb_Zenthar_Variables_JumpMultiplier += 0.1f;
             if (bb_Zenthar_Variables_JumpMultiplier > 100.0f) bb_Zenthar_Variables_JumpMultiplier = 100.0f;
         } else {
@@ -477,8 +473,8 @@ void c_MainClass::p_UpdateFlight() {
 
     bb_Zenthar_Variables_TurnLeft =
         c_MathClass::m_AngleDistance(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_SelectedAngle);
-    bb_Zenthar_TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft, bb_Zenthar_Variables_SelectedAngle,
-               arc);
+    bb_Zenthar_TurnToward(bb_Zenthar_Variables_PlayerAngle, bb_Zenthar_Variables_TurnLeft,
+                          bb_Zenthar_Variables_SelectedAngle, arc);
     if (!bb_Zenthar_Variables_VelocityLock) bb_Zenthar_Variables_VelocityAngle = bb_Zenthar_Variables_PlayerAngle;
 
     bb_Zenthar_SpaceDust_SpaceDust->p_UpdateDust(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY);

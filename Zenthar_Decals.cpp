@@ -42,9 +42,9 @@ int c_DecalClass::p_Render2() {
         fw.p_ChangeColour(255.0f, 255.0f, 255.0f);
         // No culling: a decal ages whether or not it is in view.
         c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Decals[decal.Type],
-                                            WrapSub(bb_Zenthar_Variables_PlayerX, decal.X),
-                                            WrapSub(bb_Zenthar_Variables_PlayerY, decal.Y),
-                                            bb_Zenthar_Variables_ZoomLevel, decal.Scale, decal.Scale, decal.Frame);
+                                        WrapSub(bb_Zenthar_Variables_PlayerX, decal.X),
+                                        WrapSub(bb_Zenthar_Variables_PlayerY, decal.Y), bb_Zenthar_Variables_ZoomLevel,
+                                        decal.Scale, decal.Scale, decal.Frame);
         decal.Timer -= 1;
         if (decal.Timer < 1) {
             decal.Timer = decal.MaximumTimer;

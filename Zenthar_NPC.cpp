@@ -62,8 +62,7 @@ void UpdateHostile(c_NPCDataClass& ship) {
         const float heading =
             c_MathClass::m_FindAngle(static_cast<float>(ship.TargetX), static_cast<float>(ship.TargetY),
                                      static_cast<float>(ship.X), static_cast<float>(ship.Y));
-        bb_Zenthar_TurnToward(ship.Angle, c_MathClass::m_AngleDistance(ship.Angle, heading), heading,
-                                        ship.TurnArc);
+        bb_Zenthar_TurnToward(ship.Angle, c_MathClass::m_AngleDistance(ship.Angle, heading), heading, ship.TurnArc);
 
         if (dist < kFiringRange && ship.CurrentReloadSpeed <= 0) {
             bb_Zenthar_Weapons_Weapons->p_FireBullet(ship.ID, ship.X, ship.Y, heading, 0, 1, ship.Speed + 25.0f);
@@ -193,9 +192,9 @@ void c_NPCClass::m_Update() {
     NPCList& ships = *bb_Zenthar_NPC_NPCList;
     for (auto at = ships.begin(), end = ships.end(); at != end; ++at) {
         c_NPCDataClass& ship = **at;
-        bool removeMe =
-            bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X, ship.Y) > kKeepDistance &&
-            !ship.MissionItem;
+        bool removeMe = bb_Zenthar_Distance(bb_Zenthar_Variables_PlayerX, bb_Zenthar_Variables_PlayerY, ship.X,
+                                            ship.Y) > kKeepDistance &&
+                        !ship.MissionItem;
 
         if (ship.Hostile)
             UpdateHostile(ship);
@@ -238,7 +237,7 @@ void c_NPCClass::m_Render() {
         if (!bb_Zenthar_Graphics_InWindow(px, py, ship.X, ship.Y)) continue;
         fw.p_ChangeRotation(ship.Angle);
         c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_Ship, WrapSub(px, ship.X), WrapSub(py, ship.Y),
-                                            bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f, 0);
+                                        bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f, 0);
     }
     fw.p_ChangeRotation(0.0f);
 }

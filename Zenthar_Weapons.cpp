@@ -130,8 +130,8 @@ void c_WeaponClass::p_RenderBullets(int x, int y) {
 
         fw.p_ChangeRotation(bullet.Angle);
         c_Graphics::m_PlaceScaledObject(bb_Zenthar_Graphics_WeaponImage, WrapSub(x, bullet.X), WrapSub(y, bullet.Y),
-                                            bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f,
-                                            WrapAdd(WrapMul(bullet.Type, 8), bullet.Power));
+                                        bb_Zenthar_Variables_ZoomLevel, 1.0f, 1.0f,
+                                        WrapAdd(WrapMul(bullet.Type, 8), bullet.Power));
 
         bullet.Timer -= 1;
         if (bullet.Timer < 1 || removeIt) BulletList.RemoveAt(at);
