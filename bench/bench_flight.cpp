@@ -1,14 +1,15 @@
 // What flying costs: one flight update plus one rendered flight frame through
-// the recording backend, in an empty flight and as the ships and the bullets
-// grow in number, and through the window's own quads (less the graphics
-// card) in the busiest scene a player meets, with and without keeping the
-// frame for a redraw. A busy flight should cost little more than an empty
-// one, ten times the ships or bullets about ten times as much, and keeping
-// the frame next to nothing.
+// the recording backend, in an empty flight, in the busiest scene a player
+// meets and as the ships and the bullets grow in number; and the busiest
+// scene through the window's own quads (less the graphics card), with and
+// without keeping the frame for a redraw. A busy flight should cost little
+// more than an empty one, ten times the ships or bullets about ten times as
+// much, and keeping the frame next to nothing.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,11 +162,11 @@ BENCHMARK(BM_EmptyFlightFrame);
 // (the limit) of which ten fight in pairs and five smoke, 200 bullets and
 // the 201 dust particles. The ships keep out of the bullets' reach and too
 // far apart to fire, so the scene stays as it is from step to step. Drawn
-// through the window's quads, with the frame kept for a redraw (keep:1) or
-// not (keep:0).
-void BM_BusiestScene(benchmark::State& state) {
+// through the recording backend, or through the window's quads with the
+// frame kept for a redraw or not.
+void RunBusiestScene(benchmark::State& state, std::optional<bool> quadsKept) {
     Flight flight(state);
-    flight.UseQuads(state.range(0) != 0);
+    if (quadsKept) flight.UseQuads(*quadsKept);
     {
         QuietConsole quiet;
         c_Loader::m_GenerateRandomSystem("Quorvane", 1234567, 6, 6, 19, 19, 2, 9);
@@ -210,7 +211,15 @@ void BM_BusiestScene(benchmark::State& state) {
     for (auto _ : state) step();
     flight.Count(state);
 }
-BENCHMARK(BM_BusiestScene)->ArgName("keep")->Arg(0)->Arg(1);
+
+void BM_BusiestScene(benchmark::State& state) { RunBusiestScene(state, std::nullopt); }
+BENCHMARK(BM_BusiestScene);
+
+// The same scene through the window's own quads (less the graphics card),
+// with the frame kept for a redraw while suspended (keep:1, as the game loop
+// does) or not (keep:0): what keeping costs.
+void BM_BusiestSceneQuads(benchmark::State& state) { RunBusiestScene(state, state.range(0) != 0); }
+BENCHMARK(BM_BusiestSceneQuads)->ArgName("keep")->Arg(0)->Arg(1);
 
 // N ships alive on a grid across the view: half of them fight in pairs
 // across the field, too far apart to fire.
