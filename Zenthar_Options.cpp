@@ -47,7 +47,10 @@ void c_OptionClass::m_SetNewValues(int width, int height, bool full) {
 void c_OptionClass::m_SaveOptions() {
     auto& file = *bb_framework_Framework->FileSystem;
     // Written beside the old file and renamed over it: a kill, a full disk or
-    // a failed write leaves the old settings whole, never an empty file.
+    // a failed write leaves the old settings whole, never an empty file. Only
+    // where the folder takes no new file is the file rewritten in place; a
+    // kill part-way then leaves it short, and the next start keeps the
+    // defaults until a save writes it whole again.
     int error = file.p_OpenReplacement(kOptionsFile, true);
     if (error == 0) {
         file.p_UseInt(bb_Zenthar_Options_VideoWidth);

@@ -9,7 +9,6 @@
 
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,12 +160,16 @@ BENCHMARK(BM_EmptyFlightFrame);
 // The most a player meets: the largest system the G key can make, 20 ships
 // (the limit) of which ten fight in pairs and five smoke, 200 bullets and
 // the 201 dust particles. The ships keep out of the bullets' reach and too
-// far apart to fire, so the scene stays as it is from step to step. Drawn
-// through the recording backend, or through the window's quads with the
-// frame kept for a redraw or not.
-void RunBusiestScene(benchmark::State& state, std::optional<bool> quadsKept) {
+// far apart to fire, so the scene stays as it is from step to step.
+enum class SceneDrawing {
+    Recorded,      // through the recording backend, like the other flights
+    Quads,         // through the window's quads
+    QuadsAndKept,  // through the quads, the frame kept for a redraw
+};
+
+void RunBusiestScene(benchmark::State& state, SceneDrawing drawing) {
     Flight flight(state);
-    if (quadsKept) flight.UseQuads(*quadsKept);
+    if (drawing != SceneDrawing::Recorded) flight.UseQuads(drawing == SceneDrawing::QuadsAndKept);
     {
         QuietConsole quiet;
         c_Loader::m_GenerateRandomSystem("Quorvane", 1234567, 6, 6, 19, 19, 2, 9);
@@ -212,13 +215,15 @@ void RunBusiestScene(benchmark::State& state, std::optional<bool> quadsKept) {
     flight.Count(state);
 }
 
-void BM_BusiestScene(benchmark::State& state) { RunBusiestScene(state, std::nullopt); }
+void BM_BusiestScene(benchmark::State& state) { RunBusiestScene(state, SceneDrawing::Recorded); }
 BENCHMARK(BM_BusiestScene);
 
 // The same scene through the window's own quads (less the graphics card),
 // with the frame kept for a redraw while suspended (keep:1, as the game loop
 // does) or not (keep:0): what keeping costs.
-void BM_BusiestSceneQuads(benchmark::State& state) { RunBusiestScene(state, state.range(0) != 0); }
+void BM_BusiestSceneQuads(benchmark::State& state) {
+    RunBusiestScene(state, state.range(0) != 0 ? SceneDrawing::QuadsAndKept : SceneDrawing::Quads);
+}
 BENCHMARK(BM_BusiestSceneQuads)->ArgName("keep")->Arg(0)->Arg(1);
 
 // N ships alive on a grid across the view: half of them fight in pairs

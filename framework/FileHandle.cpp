@@ -58,8 +58,12 @@ int c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal)
     // Truncating the file in place on a full disk could lose it.
     if (error == ENOSPC || error == EDQUOT) return error;
     // The folder takes no new file (no write permission, something in the
-    // way of the name) while the file itself may still be writable.
-    Hold(FileStream::Open(path, "w"), true, path);
+    // way of the name) while the file itself may still be writable. Where it
+    // is not either, saving fails like any other failed save: no reason to
+    // stop the game.
+    const auto inPlace = FileStream::Open(path, "w", &error);
+    if (!inPlace) return error;
+    Hold(inPlace, true, path);
     written_ = replacing_ = path;
     return 0;
 }

@@ -46,7 +46,8 @@ public:
     // Where the folder cannot take a new file, filename itself is opened for
     // writing instead, as p_OpenFile does, and p_ReplaceFile only closes it.
     // p_OpenReplacement gives 0 with a stream open, or the system's error
-    // number of a full disk with nothing opened and filename untouched.
+    // number with nothing opened and filename untouched: a full disk, or
+    // neither the new file nor filename could be opened for writing.
     // p_ReplaceFile gives 0, or the system's error number with the new file
     // removed and filename untouched.
     int p_OpenReplacement(const String& filename, bool internal);

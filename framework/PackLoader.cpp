@@ -181,6 +181,7 @@ std::shared_ptr<c_PackFileClass> c_PackerLoaderClass::p_ExtractFile(const String
                 NameExtraction(packfile, filename);
                 Image(nullptr, width, height, {Image::Frame{}}).WritePixels(Data, 0, 0, width, height, 0, 0);
             }
+            if (!ImageSizeValid(width, height, 1)) FailExtraction(packfile, filename, "Invalid image size");
             result->Image = CreateImage(width, height, 1, Image::DefaultFlags);
             result->Image->WritePixels(Data, 0, 0, width, height, 0, 0);
         } else {
@@ -207,6 +208,9 @@ ImagePtr c_PackerLoaderClass::p_ExtractAnimImage(const String& packfile, const S
                                                  int height, int count, bool Center) {
     auto result = p_ExtractFile(packfile, filename, key, false);
     if (!result || !result->Image) FailExtraction(packfile, filename, "No image extracted");
+    // An image too small for the strip: a damaged size in the pack, so say
+    // which item before the error.
+    if (!result->Image->CanGrab(0, 0, width, height, count)) NameExtraction(packfile, filename);
     ImagePtr strip = result->Image->GrabImage(0, 0, width, height, count, Image::DefaultFlags);
     if (Center)
         strip->SetHandle(static_cast<float>(strip->Width()) * 0.5f, static_cast<float>(strip->Height()) * 0.5f);

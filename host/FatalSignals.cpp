@@ -56,14 +56,27 @@ void OnFatalSignal(int sig, siginfo_t* info, void*) {
     _exit(255);
 }
 
+// A stack for the handler of its own, for when the fault is the stack running
+// out: the handler could not run on the stack that overflowed.
+void EnsureAlternateStack() {
+    stack_t current {};
+    if (sigaltstack(nullptr, &current) != 0 || !(current.ss_flags & SS_DISABLE)) return;
+    static char stack[64 * 1024];
+    stack_t ours {};
+    ours.ss_sp = stack;
+    ours.ss_size = sizeof stack;
+    sigaltstack(&ours, nullptr);
+}
+
 }  // namespace
 
 void host::InstallFatalSignalHandlers() {
+    // A sanitizer sets up its own and keeps it.
+    EnsureAlternateStack();
     struct sigaction action {};
     action.sa_sigaction = OnFatalSignal;
     sigemptyset(&action.sa_mask);
-    // On the alternate stack where there is one (a sanitizer sets one up), so
-    // that a stack overflow still gets here.
+    // On the alternate stack, so that a stack overflow still gets here.
     action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
     for (int sig : kFatalSignals) {
         struct sigaction before {};

@@ -19,9 +19,10 @@ inline constexpr bool kSanitizerBuild = false;
 
 // On SIGSEGV, SIGBUS, SIGFPE, SIGILL and SIGABRT prints
 // "Brasco Runtime Error : Fatal signal " and the signal's name on standard
-// output, then ends the program with status 255. In a sanitizer build a
-// signal that had a handler before (the sanitizer's) goes on to it after the
-// line, so its report follows.
+// output, then ends the program with status 255. The calling thread gets an
+// alternate signal stack where it has none, so a stack overflow ends the
+// same way. In a sanitizer build a signal that had a handler before (the
+// sanitizer's) goes on to it after the line, so its report follows.
 void InstallFatalSignalHandlers();
 
 }  // namespace host

@@ -30,18 +30,25 @@ String ExecutableDir() {
 
 }  // namespace
 
-std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& mode) {
+std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& mode, int* error) {
+    const auto fail = [error](int why) -> std::shared_ptr<FileStream> {
+        if (error) *error = why != 0 ? why : EIO;
+        return nullptr;
+    };
     const char* cmode = nullptr;
     if (mode == "r")
         cmode = "rb";
     else if (mode == "w")
         cmode = "wb";
     else
-        return nullptr;
+        return fail(EINVAL);
     std::string native = host::NativePath(path);
-    if (mode == "r" && FileType(path) != 1) return nullptr;
+    if (mode == "r") {
+        const int type = FileType(path);
+        if (type != 1) return fail(type == 2 ? EISDIR : ENOENT);
+    }
     std::FILE* file = std::fopen(native.c_str(), cmode);
-    if (!file) return nullptr;
+    if (!file) return fail(errno);
     const bool writes = mode == "w";
     if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
     int length = writes ? 0 : FileSize(path);

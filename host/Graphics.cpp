@@ -41,8 +41,8 @@ void Image::WritePixels(const Array<int>& pixels, int x, int y, int width, int h
     surface_->dirty = true;
 }
 
-ImagePtr Image::GrabImage(int x, int y, int width, int height, int frames, int /*flags*/) const {
-    if (width <= 0 || height <= 0 || frames <= 0) Error("Image frame outside surface");
+std::optional<std::vector<Image::Frame>> Image::CutFrames(int x, int y, int width, int height, int frames) const {
+    if (width <= 0 || height <= 0 || frames <= 0) return std::nullopt;
     const int64_t surfaceWidth = surface_ ? surface_->width : 0;
     const int64_t surfaceHeight = surface_ ? surface_->height : 0;
     const Frame base = frames_.empty() ? Frame{} : frames_[0];
@@ -56,21 +56,34 @@ ImagePtr Image::GrabImage(int x, int y, int width, int height, int frames, int /
             fx = 0;
             fy += height;
         }
-        if (fx < 0 || fy < 0 || fx + width > surfaceWidth || fy + height > surfaceHeight)
-            Error("Image frame outside surface");
+        if (fx < 0 || fy < 0 || fx + width > surfaceWidth || fy + height > surfaceHeight) return std::nullopt;
         cut.push_back({static_cast<int>(fx), static_cast<int>(fy)});
         fx += width;
     }
-    return std::make_shared<Image>(surface_, width, height, std::move(cut));
+    return cut;
+}
+
+bool Image::CanGrab(int x, int y, int width, int height, int frames) const {
+    return CutFrames(x, y, width, height, frames).has_value();
+}
+
+ImagePtr Image::GrabImage(int x, int y, int width, int height, int frames, int /*flags*/) const {
+    auto cut = CutFrames(x, y, width, height, frames);
+    if (!cut) Error("Image frame outside surface");
+    return std::make_shared<Image>(surface_, width, height, std::move(*cut));
 }
 
 void Image::Discard() { surface_.reset(); }
 
+bool ImageSizeValid(int width, int height, int frames) {
+    // The product is checked so a huge request fails cleanly.
+    return width > 0 && height > 0 && frames > 0 && int64_t{width} * frames * height <= (int64_t{1} << 28);
+}
+
 ImagePtr CreateImage(int width, int height, int frames, int /*flags*/) {
-    if (width <= 0 || height <= 0 || frames <= 0) Error("Invalid image size");
-    // Frames side by side; the product is checked so a huge request fails cleanly.
-    int64_t total = static_cast<int64_t>(width) * frames * height;
-    if (total > (int64_t{1} << 28)) Error("Invalid image size");
+    if (!ImageSizeValid(width, height, frames)) Error("Invalid image size");
+    // Frames side by side.
+    const int64_t total = int64_t{width} * frames * height;
     auto surface = std::make_shared<Surface>();
     surface->width = width * frames;
     surface->height = height;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/Array.h"
@@ -51,6 +52,9 @@ public:
     // image shares this image's pixels.
     std::shared_ptr<Image> GrabImage(int x, int y, int width, int height, int frames = 1,
                                      int flags = DefaultFlags) const;
+    // Whether GrabImage takes these frames; otherwise it stops the program
+    // with "Image frame outside surface".
+    bool CanGrab(int x, int y, int width, int height, int frames) const;
 
     // Releases the pixels; drawing a discarded image draws nothing.
     void Discard();
@@ -59,6 +63,9 @@ public:
     const Frame& FrameAt(int frame) const { return frames_[static_cast<size_t>(frame)]; }
 
 private:
+    // The frames GrabImage cuts, or nothing when one falls outside.
+    std::optional<std::vector<Frame>> CutFrames(int x, int y, int width, int height, int frames) const;
+
     std::shared_ptr<Surface> surface_;
     int width_;
     int height_;
@@ -69,6 +76,9 @@ private:
 
 using ImagePtr = std::shared_ptr<Image>;
 
+// Whether CreateImage takes this size: positive, and at most 2^28 pixels in
+// all; any other size is its fatal "Invalid image size".
+bool ImageSizeValid(int width, int height, int frames);
 // A blank image of `frames` frames of width x height, laid side by side.
 ImagePtr CreateImage(int width, int height, int frames = 1, int flags = Image::DefaultFlags);
 

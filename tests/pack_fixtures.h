@@ -113,17 +113,4 @@ inline int32_t GetInt(const std::vector<uint8_t>& bytes, size_t at) {
     return static_cast<int32_t>(v);
 }
 
-// Splits captured console output into lines.
-inline std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
 }  // namespace packtest

@@ -42,6 +42,7 @@ inline Array<int> FileCodes(const std::string& path) {
     return ToCodes(text.str());
 }
 
+// Captured console output as its lines, without their line ends.
 inline std::vector<std::string> SplitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);

@@ -1,12 +1,15 @@
 // The single file handle: data-folder paths, opening, and the symmetric
 // integer records of the options file and the packs.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -15,6 +18,7 @@
 #include "framework/FileHandle.h"
 #include "host/FileStream.h"
 #include "host/Runtime.h"
+#include "support.h"
 
 namespace {
 
@@ -331,19 +335,49 @@ TEST_F(FileHandle, AReplacementWithNoRoomForTheNewFileOpensNothing) {
     }
 }
 
-TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWritten) {
-    // A folder in the way of the new file's name.
-    fs::create_directory(Native("Options.txt.new"));
-    WriteBytes("Options.txt", kOldRecord);
-    CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), 0); });
-    EXPECT_TRUE(Bytes("Options.txt").empty());  // truncated, as opening it for writing does
-    fh.p_UseInt(800);
-    fh.p_UseInt(600);
-    fh.p_UseBool(false);
-    EXPECT_EQ(fh.p_ReplaceFile(), 0);
-    EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{0x20, 0x03, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0}));
+// Whatever sits at the new file's name, from a killed save or not, is no
+// reason to fail: a file or a link there is removed (never followed), and a
+// folder, which is not ours to remove, leaves the file to be written in place.
+TEST_F(FileHandle, WhateverIsAtTheNewFilesNameNeverStopsAReplacement) {
+    const std::vector<unsigned char> kBystander = {1, 2, 3};
+    const std::vector<unsigned char> k800x600Window = {0x20, 0x03, 0, 0, 0x58, 0x02, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        bool inPlace;
+    } cases[] = {
+        {"a file", [&] { WriteBytes("Options.txt.new", {'h', 'a', 'l', 'f'}); }, false},
+        {"a link", [&] { fs::create_symlink(Native("bystander"), Native("Options.txt.new")); }, false},
+        {"a folder", [&] { fs::create_directories(Native("Options.txt.new") + "/inside"); }, true},
+    };
+    for (const Case& c : cases) {
+        WriteBytes("Options.txt", kOldRecord);
+        WriteBytes("bystander", kBystander);
+        c.leave();
+        struct stat before {};
+        ASSERT_EQ(stat(Native("Options.txt").c_str(), &before), 0);
+        CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), 0) << c.name; });
+        // In place: truncated, as opening it for writing does.
+        EXPECT_EQ(Bytes("Options.txt").empty(), c.inPlace) << c.name;
+        fh.p_UseInt(800);
+        fh.p_UseInt(600);
+        fh.p_UseBool(false);
+        EXPECT_EQ(fh.p_ReplaceFile(), 0) << c.name;
+        EXPECT_EQ(Bytes("Options.txt"), k800x600Window) << c.name;
+        struct stat after {};
+        ASSERT_EQ(stat(Native("Options.txt").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.inPlace) << c.name;
+        EXPECT_EQ(Bytes("bystander"), kBystander) << c.name;
+        EXPECT_EQ(fs::is_directory(Native("Options.txt.new") + "/inside"), c.inPlace) << c.name;
+        if (!c.inPlace) {
+            EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Options.txt.new")))) << c.name;
+        }
+        fs::remove_all(Native("Options.txt.new"));
+    }
 
-    // A write that fails is reported, and what reached the file stays.
+    // Written in place, a write that fails is reported, and what reached the
+    // file stays.
+    fs::create_directory(Native("Options.txt.new"));
     auto seen = std::make_shared<int>(0);
     host::SetFileFaultHook([=](host::FileStep s) { return s == host::FileStep::Write && ++*seen == 2 ? EIO : 0; });
     CaptureOutOf([&] { fh.p_OpenReplacement("Options.txt", true); });
@@ -352,15 +386,102 @@ TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWritten) {
     fh.p_UseBool(true);
     EXPECT_EQ(fh.p_ReplaceFile(), EIO);
     EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{1, 0, 0, 0}));
-    EXPECT_TRUE(fs::is_directory(Native("Options.txt.new")));
 }
 
-TEST_F(FileHandle, AReplacementThatCannotBeCreatedIsFatal) {
-    // No data folder: neither the new file nor the file itself can be
-    // created, and the error names the file, as opening it directly would.
+// An unprivileged account: root writes into any folder, so the cases that
+// need a folder it cannot write run as this one.
+constexpr uid_t kNobody = 65534;
+constexpr int kCouldNotDropRoot = 101;
+
+// In a forked child: from root down to kNobody, for good.
+void DropRoot() {
+    if (geteuid() != 0) return;
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCouldNotDropRoot);
+}
+
+// Where the folder takes no new file, the file itself is written in place;
+// where it cannot be opened for writing either, nothing is opened and the
+// reason comes back, as from any other failed save: never a fatal error.
+TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWrittenOrTheReasonGiven) {
+    const std::vector<unsigned char> k1024x768Window = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0, 0, 0, 0, 0};
+    enum class Old { None, Writable, ReadOnly, Folder };
+    struct Case {
+        const char* name;
+        Old old;
+        int error;  // of p_OpenReplacement
+    } cases[] = {
+        {"a writable file", Old::Writable, 0},
+        {"a read-only file", Old::ReadOnly, EACCES},
+        {"no file", Old::None, EACCES},
+        {"a folder of that name", Old::Folder, EISDIR},
+    };
+    for (const Case& c : cases) {
+        fs::permissions(dir_, fs::perms::owner_all);
+        fs::remove_all(Native("Options.txt"));
+        if (c.old == Old::Folder) {
+            fs::create_directory(Native("Options.txt"));
+        } else if (c.old != Old::None) {
+            WriteBytes("Options.txt", kOldRecord);
+            fs::permissions(Native("Options.txt"), fs::perms(c.old == Old::Writable ? 0644 : 0444));
+            if (geteuid() == 0) {
+                ASSERT_EQ(chown(Native("Options.txt").c_str(), kNobody, kNobody), 0);
+            }
+        }
+        struct stat before {};
+        const bool existed = stat(Native("Options.txt").c_str(), &before) == 0;
+        fs::permissions(dir_, fs::perms(0555));
+
+        const support::ChildConsole run = support::RunInChild([&] {
+            DropRoot();
+            const int error = fh.p_OpenReplacement("Options.txt", true);
+            std::printf("open: %d, %s\n", error, fh.p_IsOpen() ? "open" : "not open");
+            if (error != 0) return;
+            fh.p_UseInt(1024);
+            fh.p_UseInt(768);
+            fh.p_UseBool(false);
+            std::printf("replace: %d\n", fh.p_ReplaceFile());
+        });
+        fs::permissions(dir_, fs::perms::owner_all);
+        ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << c.name << ": " << run.status << "\n" << run.out;
+        const std::vector<std::string> lines = support::SplitLines(run.out);
+        const std::vector<std::string> want =
+            c.error == 0 ? std::vector<std::string>{"open: 0, open", "replace: 0"}
+                         : std::vector<std::string>{"open: " + std::to_string(c.error) + ", not open"};
+        ASSERT_GE(lines.size(), want.size()) << c.name;
+        EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(want.size()), lines.end()), want)
+            << c.name;
+        struct stat after {};
+        EXPECT_EQ(stat(Native("Options.txt").c_str(), &after) == 0, existed) << c.name;
+        if (existed) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        }
+        if (c.old == Old::Writable) {
+            EXPECT_EQ(Bytes("Options.txt"), k1024x768Window) << c.name;
+        } else if (c.old == Old::ReadOnly) {
+            EXPECT_EQ(Bytes("Options.txt"), kOldRecord) << c.name;
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Options.txt.new")))) << c.name;
+    }
+
+    // No data folder at all.
     host::SetDataDir(String(dir_ + "/missing"));
-    EXPECT_EXIT(fh.p_OpenReplacement("Options.txt", true), testing::ExitedWithCode(255),
-                "Brasco Runtime Error : Error opening file brasco://data/Options\\.txt");
+    CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), ENOENT); });
+    EXPECT_FALSE(fh.p_IsOpen());
+    EXPECT_FALSE(fs::exists(dir_ + "/missing"));
+}
+
+// A folder named as the file, in a folder that takes new files: the new file
+// is written and cannot be put in the folder's place.
+TEST_F(FileHandle, AReplacementCannotTakeTheNameOfAFolder) {
+    fs::create_directories(Native("Options.txt") + "/inside");
+    const std::string out = CaptureOutOf([&] { EXPECT_EQ(fh.p_OpenReplacement("Options.txt", true), 0); });
+    EXPECT_EQ(out, "Checking it exists...\nChecking :brasco://data/Options.txt\nits a directory...\n");
+    fh.p_UseInt(1);
+    fh.p_UseInt(2);
+    fh.p_UseBool(true);
+    EXPECT_EQ(fh.p_ReplaceFile(), EISDIR);
+    EXPECT_TRUE(fs::is_directory(Native("Options.txt") + "/inside"));
+    EXPECT_FALSE(fs::exists(Native("Options.txt.new")));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "framework/framework.h"
 #include "framework/random.h"
 #include "pack_fixtures.h"
+#include "support.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ const std::map<std::string, std::pair<int, int>> kStripSources = {
 
 std::vector<std::string> LinesStartingWith(const std::string& console, const std::string& prefix) {
     std::vector<std::string> out;
-    for (const std::string& line : packtest::Lines(console))
+    for (const std::string& line : support::SplitLines(console))
         if (line.rfind(prefix, 0) == 0) out.push_back(line);
     return out;
 }
@@ -252,7 +253,7 @@ TEST_F(LoadGraphics, ChangeModeReleasesTheLogosAndReloadsThemForTheMenu) {
     c_Graphics::m_ChangeMode(0);
     const std::string console = testing::internal::GetCapturedStdout();
     std::vector<std::string> marks;
-    for (const std::string& line : packtest::Lines(console))
+    for (const std::string& line : support::SplitLines(console))
         if (line == "logo" || line == "Korvel logo" || line == "brasco" || line.rfind("Size:", 0) == 0)
             marks.push_back(line);
     auto size = [](const char* item) { return "Size:" + std::to_string(sizes_[item]); };

@@ -329,23 +329,39 @@ TEST(ErrorDeathTest, MessageAndCallStackFollowThePrintedLinesOnStandardOutput) {
     EXPECT_EQ(quiet.err, "");
 }
 
+// Never set: keeps the compiler from seeing a recursion without end.
+volatile bool g_bottomReached = false;
+
+// Each call keeps a frame of its own until the stack runs out.
+[[gnu::noinline]] int Deeper(int depth) {
+    volatile char frame[256];
+    frame[0] = static_cast<char>(depth);
+    if (g_bottomReached) return frame[0];
+    return Deeper(depth + 1) + frame[0];
+}
+
 // A fatal signal after the handlers are installed as the game installs them:
-// the game's line and status 255; in a sanitizer build the sanitizer's report
-// of a fault and its stack, down to the faulting line, follow the line.
+// the game's line and status 255, a stack overflow included; in a sanitizer
+// build the sanitizer's report of a fault and its stack, down to the
+// faulting line, follow the line.
 TEST(FatalSignal, TheGameSaysWhichSignalAndASanitizerStillReportsAFault) {
     struct Case {
         const char* what;
         void (*end)();
         const char* line;
-        bool sanitizerReports;
+        const char* sanitizerReport;  // none: the sanitizer has nothing to add
     } cases[] = {
         {"write to a page without access",
          [] {
              void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
              *static_cast<volatile int*>(page) = 1;
          },
-         "Brasco Runtime Error : Fatal signal SIGSEGV (memory access violation)\n", true},
-        {"abort", [] { std::abort(); }, "Brasco Runtime Error : Fatal signal SIGABRT (abort)\n", false},
+         "Brasco Runtime Error : Fatal signal SIGSEGV (memory access violation)\n",
+         "ERROR: AddressSanitizer: SEGV on unknown address"},
+        {"stack overflow", [] { Deeper(0); },
+         "Brasco Runtime Error : Fatal signal SIGSEGV (memory access violation)\n",
+         "ERROR: AddressSanitizer: stack-overflow"},
+        {"abort", [] { std::abort(); }, "Brasco Runtime Error : Fatal signal SIGABRT (abort)\n", nullptr},
     };
     for (const Case& c : cases) {
         const support::ChildConsole run = support::RunInChild([&c] {
@@ -353,9 +369,8 @@ TEST(FatalSignal, TheGameSaysWhichSignalAndASanitizerStillReportsAFault) {
             c.end();
         });
         EXPECT_EQ(run.out, c.line) << c.what;
-        if (host::kSanitizerBuild && c.sanitizerReports) {
-            EXPECT_NE(run.err.find("ERROR: AddressSanitizer: SEGV on unknown address"), std::string::npos)
-                << c.what << "\n" << run.err;
+        if (host::kSanitizerBuild && c.sanitizerReport) {
+            EXPECT_NE(run.err.find(c.sanitizerReport), std::string::npos) << c.what << "\n" << run.err;
             const size_t top = run.err.find("\n    #0 ");
             ASSERT_NE(top, std::string::npos) << c.what << "\n" << run.err;
             EXPECT_NE(run.err.substr(top, run.err.find('\n', top + 1) - top).find("test_host_types.cpp"),

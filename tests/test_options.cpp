@@ -1,5 +1,4 @@
 // The options file: its 12 bytes, loading, saving and a damaged file.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -42,8 +41,6 @@ protected:
     void TearDown() override {
         host::SetFileFaultHook(nullptr);
         host::SetDataDir(ZENTHAR_DATA_DIR);
-        // A test that made the folder read-only must not keep it.
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
         std::filesystem::remove_all(dir_);
     }
 
@@ -246,28 +243,26 @@ TEST_F(OptionsFile, ASaveKilledAtAnyStepLeavesTheOldFileWhole) {
     }
 }
 
-TEST_F(OptionsFile, AFailedSaveKeepsTheOldFileSaysWhyAndTheModeStays) {
+// Which failures there are, and that each leaves the old file whole, is the
+// file handle's to decide; the options say why and play on with the mode.
+TEST_F(OptionsFile, AFailedSaveSaysWhyAndTheModeStays) {
     struct Case {
+        const char* what;
         host::FileStep step;
-        int nth;
         int error;
     } cases[] = {
-        {host::FileStep::Write, 1, ENOSPC}, {host::FileStep::Write, 2, EIO},    {host::FileStep::Flush, 1, EIO},
-        {host::FileStep::Close, 1, ENOSPC}, {host::FileStep::Rename, 1, EACCES},
-        // No room for even the new file: the old one is not truncated instead.
-        {host::FileStep::Create, 1, ENOSPC}, {host::FileStep::Create, 1, EDQUOT},
+        {"nothing could be opened", host::FileStep::Create, ENOSPC},
+        {"the writing failed", host::FileStep::Write, EIO},
     };
     for (const Case& c : cases) {
         WriteFile(k800x600Full);
-        int seen = 0;
-        host::SetFileFaultHook([&](host::FileStep s) { return s == c.step && ++seen == c.nth ? c.error : 0; });
+        host::SetFileFaultHook([&](host::FileStep s) { return s == c.step ? c.error : 0; });
         c_OptionClass::m_SetNewValues(1024, 768, false);
-        EXPECT_EQ(Save(), FailedSaveLines(c.error)) << c.error;
+        EXPECT_EQ(Save(), FailedSaveLines(c.error)) << c.what;
         host::SetFileFaultHook(nullptr);
-        EXPECT_EQ(ReadFile(), k800x600Full) << c.error;
-        EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new")) << c.error;
-        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 1024);
-        EXPECT_FALSE(bb_Zenthar_Options_VideoFullScreen);
+        EXPECT_EQ(ReadFile(), k800x600Full) << c.what;
+        EXPECT_EQ(bb_Zenthar_Options_VideoWidth, 1024) << c.what;
+        EXPECT_FALSE(bb_Zenthar_Options_VideoFullScreen) << c.what;
     }
 }
 
@@ -291,106 +286,8 @@ TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
 }
 
-TEST_F(OptionsFile, ADirectoryInTheWayIsAFailedSaveNotAFatalOne) {
-    std::filesystem::create_directories(Path() / "inside");
-    c_OptionClass::m_SetNewValues(1024, 768, false);
-    EXPECT_EQ(Save(), (std::vector<std::string>{"Checking it exists...", "Checking :" + kFullPath,
-                                                "its a directory...",
-                                                "Could not save " + kFullPath + ": " + std::strerror(EISDIR)}));
-    EXPECT_TRUE(std::filesystem::is_directory(Path() / "inside"));
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
-}
-
-// Whatever sits at the new file's name, from a killed save or not, is no
-// reason to stop: a file or a link there is removed (never followed), and a
-// folder, which is not ours to remove, leaves the file to be written in place.
-TEST_F(OptionsFile, WhateverIsLeftAtTheTemporaryNameNeverStopsASave) {
-    const std::filesystem::path temp = dir_ / "Options.txt.new";
-    const std::filesystem::path bystander = dir_ / "bystander";
-    const Bytes kBystander = {1, 2, 3};
-    struct Case {
-        const char* name;
-        std::function<void()> leave;
-    } cases[] = {
-        {"a file", [&] { std::ofstream(temp, std::ios::binary) << "half a save"; }},
-        {"a link", [&] { std::filesystem::create_symlink(bystander, temp); }},
-        {"a folder", [&] { std::filesystem::create_directories(temp / "inside"); }},
-    };
-    for (const Case& c : cases) {
-        WriteFile(k800x600Full);
-        WriteFile(bystander, kBystander);
-        c.leave();
-        const bool folder = std::filesystem::is_directory(temp);
-        c_OptionClass::m_SetNewValues(1024, 768, false);
-        EXPECT_EQ(Save(), kSaveOverTwelveBytes) << c.name;
-        EXPECT_EQ(ReadFile(), k1024x768Window) << c.name;
-        EXPECT_EQ(ReadFile(bystander), kBystander) << c.name;
-        EXPECT_EQ(std::filesystem::is_directory(temp / "inside"), folder) << c.name;
-        if (!folder) {
-            EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temp))) << c.name;
-        }
-        std::filesystem::remove_all(temp);
-    }
-}
-
-// An unprivileged account: root writes into any folder, so the tests that
-// need a folder it cannot write run their saves as this one.
+// Root may give a file away: the owner kept is then another account's.
 constexpr uid_t kNobody = 65534;
-constexpr int kCouldNotDropRoot = 101;
-
-// In a forked child: from root down to kNobody, for good.
-void DropRoot() {
-    if (geteuid() != 0) return;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCouldNotDropRoot);
-}
-
-// Where the folder takes no new file, the file itself is written as before
-// the saves went through a new file: truncated in place, or the game stops
-// naming that file when it cannot be opened either.
-TEST_F(OptionsFile, AFolderThatTakesNoNewFileHasTheFileWrittenInPlace) {
-    struct Case {
-        std::filesystem::perms mode;
-        bool writable;
-    } cases[] = {
-        {std::filesystem::perms(0644), true},
-        {std::filesystem::perms(0444), false},
-    };
-    for (const Case& c : cases) {
-        std::filesystem::permissions(dir_, std::filesystem::perms::owner_all);
-        WriteFile(k800x600Full);
-        std::filesystem::permissions(Path(), c.mode);
-        if (geteuid() == 0) {
-            ASSERT_EQ(chown(Path().c_str(), kNobody, kNobody), 0);
-        }
-        std::filesystem::permissions(dir_, std::filesystem::perms(0555));
-        struct stat before {};
-        ASSERT_EQ(stat(Path().c_str(), &before), 0);
-        c_OptionClass::m_SetNewValues(1024, 768, false);
-
-        const support::ChildConsole run = support::RunInChild([] {
-            DropRoot();
-            c_OptionClass::m_SaveOptions();
-        });
-        auto lines = support::SplitLines(run.out);
-        struct stat after {};
-        ASSERT_EQ(stat(Path().c_str(), &after), 0);
-        EXPECT_EQ(after.st_ino, before.st_ino);
-        if (c.writable) {
-            EXPECT_TRUE(run.ExitedWith(support::kChildReturned)) << run.status;
-            EXPECT_EQ(lines, kSaveOverTwelveBytes);
-            EXPECT_EQ(ReadFile(), k1024x768Window);
-        } else {
-            EXPECT_TRUE(run.ExitedWith(255)) << run.status;
-            auto expected = kSaveOverTwelveBytes;
-            expected.push_back("*** Error opening file " + kFullPath + " ***");
-            expected.push_back("Brasco Runtime Error : Error opening file " + kFullPath);
-            lines.resize(std::min(lines.size(), expected.size()));
-            EXPECT_EQ(lines, expected);
-            EXPECT_EQ(ReadFile(), k800x600Full);
-        }
-        EXPECT_EQ(Listing(), std::vector<std::string>{"Options.txt"});
-    }
-}
 
 TEST_F(OptionsFile, TheSavedFileKeepsItsPermissionBitsAndOwner) {
     // Owned by someone else where root can give it away.

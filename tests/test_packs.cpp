@@ -14,6 +14,7 @@
 #include "framework/random.h"
 #include "host/Runtime.h"
 #include "pack_fixtures.h"
+#include "support.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(PackReader, ImageAfterATextItemSkipsItsBytesAndPrintsEveryLineInOrder) {
         "DataB:" + std::to_string(static_cast<int32_t>(0xFF112233u)),
         "Width:2  Height:1",
     };
-    EXPECT_EQ(packtest::Lines(console_), want);
+    EXPECT_EQ(support::SplitLines(console_), want);
     EXPECT_EQ(Loader().Version, 1);
     EXPECT_EQ(Loader().ItemCount, 2);
     EXPECT_EQ(Loader().DataWidth, 2);
@@ -308,7 +309,8 @@ std::string Outcome(Call call, const std::string& pack, const std::string& item)
         switch (call) {
             case Call::File: return Describe(loader.p_ExtractFile(p, i, kDefaultKey, false));
             case Call::Image: return Describe(loader.p_ExtractImage(p, i, kDefaultKey, false));
-            case Call::Strip: return Describe(loader.p_ExtractAnimImage(p, i, kDefaultKey, 1, 1, 1, false));
+            // One frame the size of the fixture's 2 x 1 image.
+            case Call::Strip: return Describe(loader.p_ExtractAnimImage(p, i, kDefaultKey, 2, 1, 1, false));
             case Call::Data: return Describe(loader.p_ExtractData(p, i, kDefaultKey));
         }
     } catch (const packtest::FatalError& e) {
@@ -404,6 +406,14 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
          "fatal: Invalid array rectangle", "DataB:" + std::to_string(kFirstPixel)},
         {"image smaller than its pixels", Patched(base, {{44, 1}}), Call::File, "p.png",
          "image 1x1: " + std::to_string(kFirstPixel), "Size:2"},
+        {"image width 0", Patched(base, {{44, 0}}), Call::File, "p.png", "fatal: Invalid image size",
+         "DataB:" + std::to_string(kFirstPixel)},
+        {"image width -5", Patched(base, {{44, -5}}), Call::File, "p.png", "fatal: Invalid image size",
+         "DataB:" + std::to_string(kFirstPixel)},
+        {"image height 0", Patched(base, {{48, 0}}), Call::File, "p.png", "fatal: Invalid image size",
+         "DataB:" + std::to_string(kFirstPixel)},
+        {"image smaller than its strip", Patched(base, {{44, 1}}), Call::Strip, "p.png",
+         "fatal: Image frame outside surface", "DataB:" + std::to_string(kFirstPixel)},
         {"no pack", {}, Call::File, "b.txt", "fatal: No file to load", "I dunno"},
         {"missing item, as an image", base, Call::Image, "q.png", "fatal: No image extracted",
          "Item:b.txt / 0 x 0  size:8"},
@@ -418,10 +428,10 @@ TEST_F(PackReader, DamagedAndOddPacksEndAsTheReadingDoes) {
         if (!c.bytes.empty()) dir_.WriteBytes("d.vrx", c.bytes);
         testing::internal::CaptureStdout();
         const std::string outcome = Outcome(c.call, "d.vrx", c.item);
-        const std::vector<std::string> lines = packtest::Lines(testing::internal::GetCapturedStdout());
+        const std::vector<std::string> lines = support::SplitLines(testing::internal::GetCapturedStdout());
         EXPECT_EQ(outcome, c.outcome) << c.what;
         if (outcome.starts_with("fatal")) {
-            const std::vector<std::string> before = packtest::Lines(c.line);
+            const std::vector<std::string> before = support::SplitLines(c.line);
             ASSERT_GT(lines.size(), before.size()) << c.what;
             EXPECT_EQ(lines.back(), "Pack:d.vrx  Item:" + c.item) << c.what;
             EXPECT_EQ(std::vector<std::string>(lines.end() - 1 - static_cast<long>(before.size()), lines.end() - 1),
