@@ -79,10 +79,14 @@ watch_parent() {
 ZENTHAR_WATCHED=${ZENTHAR_WATCHED:-}
 
 # make_scratch: $scratch, created once: a fresh folder under $TMPDIR that
-# goes at exit.
+# goes at exit. It goes even when the script is killed outright (ctest's
+# timeout sends SIGKILL): a keeper waits on a pipe that the script and all
+# it starts hold open, and removes the folder when the last of them is gone.
 make_scratch() {
     if [ -z "$scratch" ]; then
         scratch=$(mktemp -d "${TMPDIR:-/tmp}/zenthar-run.XXXXXX") || fail "no temporary folder"
+        # shellcheck disable=SC2034 # only held open
+        exec {keeper}> >(exec >/dev/null 2>&1 && read -r _; rm -rf -- "$scratch")
     fi
 }
 
@@ -103,20 +107,28 @@ launch() {
 # display.
 start_xvfb() {
     make_scratch
-    local auth=$scratch/Xauthority ready=$scratch/display display hex b cookie=""
+    local auth=$scratch/Xauthority told=$scratch/display display hex b cookie=""
     # One MIT-MAGIC-COOKIE-1 entry for any display: family FamilyWild, empty
     # address and display number, then the name and 16 random bytes.
     hex=$(od -An -vtx1 -N16 /dev/urandom) || fail "no random bytes for the X cookie"
     for b in $hex; do cookie+="\\x$b"; done
     printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10%b' "$cookie" >"$auth" || fail "could not write $auth"
-    mkfifo "$ready" || fail "could not make $ready"
+    : >"$told" || fail "could not write $told"
     setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -noreset -screen 0 1024x768x24 \
-        3>"$ready" </dev/null >"$scratch/xvfb.log" 2>&1 &
+        3>"$told" </dev/null >"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    # The read ends at the display number, or at end of file when Xvfb ends.
-    read -r display <"$ready" || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    # A file, not a pipe: the script never waits in an open() that no signal
+    # ends.
+    poll=0.01 within 20 xvfb_told_or_ended "$told" || true
+    read -r display <"$told" || display=""
+    if ! [[ "$display" =~ ^[0-9]+$ ]] || process_gone "$xvfb_pid"; then
+        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    fi
     export DISPLAY=:$display XAUTHORITY=$auth
 }
+
+# Xvfb has written its display number and the line's end, or has ended.
+xvfb_told_or_ended() { read -r _ <"$1" || process_gone "$xvfb_pid"; }
 
 # own_copies PROGRAM...: copies the programs into a fresh folder, $copies,
 # beside a data folder of their own that holds copies of the packs found
