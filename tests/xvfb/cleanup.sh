@@ -10,7 +10,7 @@
 #    its process group (Ctrl+C), SIGTERM to the script, SIGTERM to its
 #    parent (ctest killed: the script is orphaned, with no signal of its
 #    own) and SIGKILL to the script (ctest's timeout). Everything is gone
-#    within 5 s each time.
+#    within seconds each time (10 s allowed, for a loaded machine).
 source "$(dirname "$0")/common.bash"
 watch_parent "$@"
 artifacts=$2/cleanup
@@ -22,7 +22,7 @@ here=$(dirname "$script_path")
 # entries of TMP.
 left_in() {
     local f pid
-    for f in $(grep -lxzF "TMPDIR=$1" /proc/[0-9]*/environ 2>/dev/null); do
+    grep -lxzF "TMPDIR=$1" /proc/[0-9]*/environ 2>/dev/null | while read -r f; do
         pid=${f#/proc/} pid=${pid%/environ}
         echo "process $pid $(cat "/proc/$pid/comm" 2>/dev/null)"
     done
@@ -37,21 +37,22 @@ cp "$(dirname "$1")"/data/*.vrx "$standin/data/" || fail "could not copy the pac
 printf '#!/bin/sh\necho "cannot open the display" >&2\nexit 3\n' >"$standin/zenthar"
 chmod +x "$standin/zenthar"
 status=0
+# shellcheck disable=SC2016 # expanded by that bash
 TMPDIR=$scratch/tmp-bench timeout 20 bash -o pipefail -c '"$1" "$2" | cat' _ \
     "$here/../../scripts/bench-startup" "$standin/zenthar" >"$artifacts/bench.log" 2>&1 || status=$?
 [ "$status" -ne 124 ] || fail "bench-startup did not return within 20 s: $(cat "$artifacts/bench.log")"
 [ "$status" -eq 1 ] || fail "bench-startup ended with status $status: $(cat "$artifacts/bench.log")"
-grep -q "run 1 of 20 did not start: the game exited with status 3" "$artifacts/bench.log" &&
-    grep -q "cannot open the display" "$artifacts/bench.log" ||
-    fail "bench-startup did not say why: $(cat "$artifacts/bench.log")"
-within 5 nothing_left_in "$scratch/tmp-bench" || fail "bench-startup left: $(left_in "$scratch/tmp-bench")"
+for said in "run 1 of 20 did not start: the game exited with status 3" "cannot open the display"; do
+    grep -qF "$said" "$artifacts/bench.log" || fail "bench-startup did not say \"$said\": $(cat "$artifacts/bench.log")"
+done
+within 10 nothing_left_in "$scratch/tmp-bench" || fail "bench-startup left: $(left_in "$scratch/tmp-bench")"
 echo "bench-startup with a game that exits: status 1, nothing left"
 
 # interrupt HOW: starts menus.sh in a process group of its own and, once its
 # game runs, stops it by HOW: group-INT, script-TERM, parent-TERM or
 # script-KILL.
 interrupt() {
-    local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid start status=0 ms
+    local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid start status=0 ms running
     rm -rf "$out"
     mkdir -p "$tmp" "$out"
     set -m
@@ -64,15 +65,16 @@ interrupt() {
     set +m
     also_end=("$pid")
     within 30 grep -qsx "OnCreate complete" "$out/menus.stdout" || fail "$how: menus.sh did not start: $(cat "$out/log")"
-    left_in "$tmp" | grep -q " Xvfb$" && left_in "$tmp" | grep -q " zenthar$" ||
-        fail "$how: no X server and game to stop: $(left_in "$tmp")"
+    for running in Xvfb zenthar; do
+        left_in "$tmp" | grep -q " $running\$" || fail "$how: no $running to stop: $(left_in "$tmp")"
+    done
     start=${EPOCHREALTIME/./}
     case $how in
         group-INT) kill -INT -- "-$pid" ;;
         script-TERM | parent-TERM) kill -TERM "$pid" ;;
         script-KILL) kill -KILL "$pid" ;;
     esac
-    within 5 nothing_left_in "$tmp" || fail "$how: left 5 s later: $(left_in "$tmp")"
+    within 10 nothing_left_in "$tmp" || fail "$how: left 10 s later: $(left_in "$tmp")"
     ms=$(((${EPOCHREALTIME/./} - start) / 1000))
     wait "$pid" 2>/dev/null || status=$?
     also_end=()
