@@ -1,9 +1,12 @@
 # Shared by the scripts in this folder and by scripts/screenshots and
-# scripts/bench-startup: re-runs the calling script inside a fresh virtual X
-# server, runs copies of the game that have a data folder of their own,
-# starts the game, finds its window and waits for what a step needs (a
-# console line, a picture, the pointer) instead of sleeping, so that the
-# scripts hold on a loaded machine. Safe under `set -e`.
+# scripts/bench-startup: starts a virtual X server of the script's own, runs
+# copies of the game that have a data folder of their own, starts the game,
+# finds its window and waits for what a step needs (a console line, a
+# picture, the pointer) instead of sleeping, so that the scripts hold on a
+# loaded machine. Whatever it starts (the X server, the game, the copies) is
+# gone however the script ends: at its end, on SIGINT, SIGTERM or SIGHUP,
+# and, for the tests, when whoever started them (ctest) is gone. Safe under
+# `set -e`.
 # Test scripts are called with: path of the zenthar executable, artifacts
 # folder, path of the gallery executable; they begin with `begin_test "$@"`.
 
@@ -12,29 +15,120 @@ set -u
 # The calling script, found again however the caller changes folder.
 script_path=$(realpath -e "$0")
 
-# Re-executes the calling script under xvfb-run unless it already runs there.
-run_in_xvfb() {
-    if [ "${ZENTHAR_IN_XVFB:-}" != 1 ]; then
-        ZENTHAR_IN_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$script_path" "$@"
-    fi
-}
-
 fail() {
     echo "FAIL: $*"
     exit 1
 }
 
-# At exit: ends a game still running (stopped ones too) and removes the
-# copies.
-finish() {
-    if [ -n "${game_pid:-}" ]; then
-        kill -CONT "$game_pid" 2>/dev/null
-        kill "$game_pid" 2>/dev/null
-    fi
-    if [ -n "${copies:-}" ]; then rm -rf "$copies"; fi
+# What this script started and must end: a scratch folder for everything
+# temporary, the X server, the game, and any other process in also_end.
+scratch=""
+xvfb_pid=""
+game_pid=""
+also_end=()
+
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
+
+# end_process PID: ends a process of ours and waits for it, by SIGKILL when
+# SIGTERM has not done it within 5 s. A stopped process would hold the
+# SIGTERM until continued, so it is continued too.
+end_process() {
+    kill -TERM "$1" 2>/dev/null || return 0
+    kill -CONT "$1" 2>/dev/null || true
+    poll=0.02 within 5 process_gone "$1" || kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# At exit and on a signal: ends what is left, each part tolerant of things
+# already gone. Further signals are ignored meanwhile, so that one clean-up
+# runs to its end however many come.
+clean_up() {
+    local - pid
+    set +e
+    trap '' INT TERM HUP
+    for pid in ${game_pid:-} "${also_end[@]}" ${xvfb_pid:-}; do end_process "$pid"; done
+    game_pid="" xvfb_pid="" also_end=()
+    if [ -n "$scratch" ]; then rm -rf -- "$scratch"; fi
+    scratch=""
     return 0
 }
-trap finish EXIT
+# After the clean-up the script dies of the signal it got, so that its
+# caller sees that (a shell stops its loop on a SIGINT).
+on_signal() {
+    clean_up
+    trap - "$1" EXIT
+    kill -s "$1" "$$"
+    exit 1
+}
+trap clean_up EXIT
+trap 'on_signal INT' INT
+trap 'on_signal TERM' TERM
+trap 'on_signal HUP' HUP
+
+# watch_parent ARGS...: re-runs the calling script (with its ARGS) so that it
+# gets SIGTERM when its parent dies. ctest neither forwards a SIGTERM nor
+# ends its running test when it dies, so without this a test would run on,
+# orphaned, with its X server and game. A parent that died before the watch
+# began ends the script at once.
+watch_parent() {
+    if [ "${ZENTHAR_WATCHED%:*}" != "$$" ]; then
+        ZENTHAR_WATCHED=$$:$PPID exec setpriv --pdeathsig TERM -- "$script_path" "$@"
+    fi
+    [ "${ZENTHAR_WATCHED#*:}" = "$PPID" ] || fail "the caller ended before the start"
+}
+ZENTHAR_WATCHED=${ZENTHAR_WATCHED:-}
+
+# make_scratch: $scratch, created once: a fresh folder under $TMPDIR that
+# goes at exit. It goes even when the script is killed outright (ctest's
+# timeout sends SIGKILL): a keeper waits on a pipe that the script and all
+# it starts hold open, and removes the folder when the last of them is gone.
+make_scratch() {
+    if [ -z "$scratch" ]; then
+        scratch=$(mktemp -d "${TMPDIR:-/tmp}/zenthar-run.XXXXXX") || fail "no temporary folder"
+        # shellcheck disable=SC2034 # only held open
+        exec {keeper}> >(exec >/dev/null 2>&1 && read -r _; rm -rf -- "$scratch")
+    fi
+}
+
+# launch PROGRAM STDOUT STDERR: starts PROGRAM in the background and sets
+# game_pid. It dies with this script even when the script is killed without
+# a chance to clean up: it would not notice the loss of its X server.
+launch() {
+    setpriv --pdeathsig KILL -- "$1" </dev/null >"$2" 2>"$3" &
+    game_pid=$!
+}
+
+# start_xvfb: starts a virtual X server (1024 x 768) on a free display, with
+# a cookie of its own, and exports DISPLAY and XAUTHORITY for it. Xvfb tells
+# the display once it accepts clients; its output goes to a file, never to
+# the caller's pipe. It dies with this script too. -noreset: by default the
+# server resets whenever its last client leaves, and a game that connects
+# while it does (after an xdotool call, or the last game) fails to open the
+# display.
+start_xvfb() {
+    make_scratch
+    local auth=$scratch/Xauthority told=$scratch/display display hex b cookie=""
+    # One MIT-MAGIC-COOKIE-1 entry for any display: family FamilyWild, empty
+    # address and display number, then the name and 16 random bytes.
+    hex=$(od -An -vtx1 -N16 /dev/urandom) || fail "no random bytes for the X cookie"
+    for b in $hex; do cookie+="\\x$b"; done
+    printf '\xff\xff\x00\x00\x00\x00\x00\x12MIT-MAGIC-COOKIE-1\x00\x10%b' "$cookie" >"$auth" || fail "could not write $auth"
+    : >"$told" || fail "could not write $told"
+    setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -auth "$auth" -nolisten tcp -noreset -screen 0 1024x768x24 \
+        3>"$told" </dev/null >"$scratch/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    # A file, not a pipe: the script never waits in an open() that no signal
+    # ends.
+    poll=0.01 within 20 xvfb_told_or_ended "$told" || true
+    read -r display <"$told" || display=""
+    if ! [[ "$display" =~ ^[0-9]+$ ]] || process_gone "$xvfb_pid"; then
+        fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    fi
+    export DISPLAY=:$display XAUTHORITY=$auth
+}
+
+# Xvfb has written its display number and the line's end, or has ended.
+xvfb_told_or_ended() { read -r _ <"$1" || process_gone "$xvfb_pid"; }
 
 # own_copies PROGRAM...: copies the programs into a fresh folder, $copies,
 # beside a data folder of their own that holds copies of the packs found
@@ -43,7 +137,8 @@ trap finish EXIT
 # player's data folder: neither the video mode saved there (Options.txt)
 # nor anything a run saves reaches the other side. The folder goes at exit.
 own_copies() {
-    copies=$(mktemp -d "${TMPDIR:-/tmp}/zenthar-run.XXXXXX") || fail "no temporary folder"
+    make_scratch
+    copies=$(mktemp -d "$scratch/game.XXXXXX") || fail "no folder for the copies"
     mkdir "$copies/data" || fail "no data folder in $copies"
     local packs=("$(dirname "$1")"/data/*.vrx)
     [ -f "${packs[0]}" ] || fail "no packs beside $1"
@@ -51,15 +146,16 @@ own_copies() {
     cp "$@" "$copies/" || fail "could not copy $*"
 }
 
-# begin_test ZENTHAR ARTIFACTS [GALLERY]: under Xvfb, sets artifacts, and
-# exe and gallery to copies of the programs with fresh data.
+# begin_test ZENTHAR ARTIFACTS [GALLERY]: on an X server of its own, sets
+# artifacts, and exe and gallery to copies of the programs with fresh data.
 begin_test() {
-    run_in_xvfb "$@"
+    watch_parent "$@"
     artifacts=$2
     mkdir -p "$artifacts"
+    start_xvfb
     own_copies "$1" ${3:+"$3"}
-    exe=$copies/$(basename "$1")
-    gallery=${3:+$copies/$(basename "$3")}
+    # shellcheck disable=SC2034 # for the test scripts
+    exe=$copies/$(basename "$1") gallery=${3:+$copies/$(basename "$3")}
 }
 
 # within SECONDS COMMAND...: true as soon as COMMAND succeeds (tried every
@@ -77,8 +173,11 @@ within() {
 game_alive() { [ -n "${game_pid:-}" ] && kill -0 "$game_pid" 2>/dev/null; }
 game_gone() { ! game_alive; }
 
-# shot NAME: the game window's picture as $artifacts/NAME.png.
-shot() { import -window "$window_id" "$artifacts/$1.png" 2>/dev/null; }
+# shot NAME: the game window's picture as $artifacts/NAME.png. import waits
+# for ever on a window that goes while it reads it (a game that quits), so
+# it has 5 s; --foreground keeps it in the script's process group, where
+# Ctrl+C reaches it.
+shot() { timeout --foreground 5 import -window "$window_id" "$artifacts/$1.png" 2>/dev/null; }
 
 # pixels_differ A B: how many pixels of two shots differ; only inside
 # $region (WxH+X+Y) when it is set, and only those that differ by more than
@@ -115,14 +214,25 @@ colourful() {
 
 # start_game EXE STDOUT STDERR [READY_LINE]: starts the game, sets game_pid
 # and window_id, and waits for READY_LINE ("OnCreate complete") on the
-# console and a first frame in the window.
+# console and a first frame in the window; a game that ends on the way
+# fails at once.
 start_game() {
-    "$1" >"$2" 2>"$3" &
-    game_pid=$!
-    window_id=$(timeout 20 xdotool search --sync --name '^Zenthar$' 2>/dev/null | head -n 1) || true
-    [ -n "$window_id" ] || fail "no window named Zenthar within 20 s: $(cat "$3")"
-    within 30 grep -qx "${4:-OnCreate complete}" "$2" || fail "no start-up: $(cat "$3")"
-    within 20 colourful "$(basename "$0" .sh)-first-frame" || fail "nothing drawn in the window"
+    local line=${4:-OnCreate complete}
+    launch "$1" "$2" "$3"
+    window_id=""
+    within 20 or_ended window_found || fail "no window named Zenthar within 20 s: $(cat "$3")"
+    within 30 or_ended grep -qx "$line" "$2" || fail "no \"$line\" within 30 s: $(cat "$3")"
+    within 20 or_ended colourful "$(basename "$0" .sh)-first-frame" || fail "nothing drawn in the window within 20 s"
+    game_alive || fail "the game ended at start-up: $(cat "$3")"
+}
+
+or_ended() { "$@" || game_gone; }
+
+# Sets window_id to the game's window. Polled rather than `xdotool search
+# --sync`, which looks only twice a second.
+window_found() {
+    window_id=$(xdotool search --name '^Zenthar$' 2>/dev/null | head -n 1)
+    [ -n "$window_id" ]
 }
 
 pointer_at() { [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:$1 y:$2" ]; }
@@ -159,11 +269,15 @@ focus_away() {
 focus_back() { xdotool windowfocus --sync "$window_id" || fail "could not give the focus back"; }
 
 # wait_for_exit SECONDS: sets game_status, fails when the game keeps running.
+# An Escape held down to quit (see quit_game) is released once the game is
+# gone: the X server keeps it held (it never resets), and the next game
+# would quit at once.
 wait_for_exit() {
     within "$1" game_gone || fail "the game did not exit within $1 s"
     game_status=0
     wait "$game_pid" || game_status=$?
     game_pid=""
+    xdotool keyup Escape 2>/dev/null || true
 }
 
 # quit_game: Escape ends the game at once with status 0. A key down alone:

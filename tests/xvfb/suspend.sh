@@ -1,12 +1,13 @@
 #!/bin/bash
 # While the window has lost the keyboard focus the game is suspended: no
-# update runs (a held Escape does nothing until the focus comes back), and
-# when the window has to be drawn again (here: unmapped and mapped) it shows
-# the last frame as it was, without running the render pass, which would
-# move the bullets in flight. The redraw starts from a buffer cleared to
-# black, so the picture comes back only when the kept draws are drawn again,
-# not from whatever the buffer still held. With the focus back the game runs
-# on.
+# update runs (a held Escape does nothing until the focus comes back), the
+# picture stops changing, and once the window has been unmapped and mapped
+# it shows the same picture as before: no render pass ran, which would have
+# moved the bullets in flight. With the focus back the game runs on.
+# What this does not show is how the picture came back: on Xvfb it passes
+# even when the redraw draws nothing. That the redraw clears to black and
+# draws the kept frame again is shown by the unit test
+# QuadBackend.RedrawStartsFromBlackAndRepeatsTheKeptFrame.
 source "$(dirname "$0")/common.bash"
 begin_test "$@"
 

@@ -1,0 +1,90 @@
+#!/bin/bash
+# Nothing a windowed script starts outlives it: its X server, its game and
+# its temporary folders are gone however it ends. Each case gives the script
+# a TMPDIR of its own; what is left shows there, and as processes that
+# still carry that TMPDIR in their environment.
+#  - scripts/bench-startup with a stand-in game that exits at once fails
+#    with the run, the status and the game's standard error, and returns at
+#    once even into a pipe, which a leftover Xvfb would hold open.
+#  - menus.sh, the longest test, stopped once its game runs: by SIGINT to
+#    its process group (Ctrl+C), SIGTERM to the script, SIGTERM to its
+#    parent (ctest killed: the script is orphaned, with no signal of its
+#    own) and SIGKILL to the script (ctest's timeout). Everything is gone
+#    within seconds each time (10 s allowed, for a loaded machine).
+source "$(dirname "$0")/common.bash"
+watch_parent "$@"
+artifacts=$2/cleanup
+mkdir -p "$artifacts"
+make_scratch
+here=$(dirname "$script_path")
+
+# left_in TMP: the processes still running with TMPDIR=TMP, and the
+# entries of TMP.
+left_in() {
+    local f pid
+    grep -lxzF "TMPDIR=$1" /proc/[0-9]*/environ 2>/dev/null | while read -r f; do
+        pid=${f#/proc/} pid=${pid%/environ}
+        echo "process $pid $(cat "/proc/$pid/comm" 2>/dev/null)"
+    done
+    ls -A "$1"
+}
+nothing_left_in() { [ -z "$(left_in "$1")" ]; }
+
+# Bench-startup and a game that does not start.
+standin=$scratch/standin
+mkdir -p "$standin/data" "$scratch/tmp-bench"
+cp "$(dirname "$1")"/data/*.vrx "$standin/data/" || fail "could not copy the packs"
+printf '#!/bin/sh\necho "cannot open the display" >&2\nexit 3\n' >"$standin/zenthar"
+chmod +x "$standin/zenthar"
+status=0
+# shellcheck disable=SC2016 # expanded by that bash
+TMPDIR=$scratch/tmp-bench timeout 20 bash -o pipefail -c '"$1" "$2" | cat' _ \
+    "$here/../../scripts/bench-startup" "$standin/zenthar" >"$artifacts/bench.log" 2>&1 || status=$?
+[ "$status" -ne 124 ] || fail "bench-startup did not return within 20 s: $(cat "$artifacts/bench.log")"
+[ "$status" -eq 1 ] || fail "bench-startup ended with status $status: $(cat "$artifacts/bench.log")"
+for said in "run 1 of 20 did not start: the game exited with status 3" "cannot open the display"; do
+    grep -qF "$said" "$artifacts/bench.log" || fail "bench-startup did not say \"$said\": $(cat "$artifacts/bench.log")"
+done
+within 10 nothing_left_in "$scratch/tmp-bench" || fail "bench-startup left: $(left_in "$scratch/tmp-bench")"
+echo "bench-startup with a game that exits: status 1, nothing left"
+
+# interrupt HOW: starts menus.sh in a process group of its own and, once its
+# game runs, stops it by HOW: group-INT, script-TERM, parent-TERM or
+# script-KILL.
+interrupt() {
+    local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid start status=0 ms running
+    rm -rf "$out"
+    mkdir -p "$tmp" "$out"
+    set -m
+    if [ "$how" = parent-TERM ]; then
+        TMPDIR=$tmp bash -c '"$@"; exit' _ "$here/menus.sh" "$exe_arg" "$out" "$gallery_arg" >"$out/log" 2>&1 &
+    else
+        TMPDIR=$tmp "$here/menus.sh" "$exe_arg" "$out" "$gallery_arg" >"$out/log" 2>&1 &
+    fi
+    pid=$!
+    set +m
+    also_end=("$pid")
+    within 30 grep -qsx "OnCreate complete" "$out/menus.stdout" || fail "$how: menus.sh did not start: $(cat "$out/log")"
+    for running in Xvfb zenthar; do
+        left_in "$tmp" | grep -q " $running\$" || fail "$how: no $running to stop: $(left_in "$tmp")"
+    done
+    start=${EPOCHREALTIME/./}
+    case $how in
+        group-INT) kill -INT -- "-$pid" ;;
+        script-TERM | parent-TERM) kill -TERM "$pid" ;;
+        script-KILL) kill -KILL "$pid" ;;
+    esac
+    within 10 nothing_left_in "$tmp" || fail "$how: left 10 s later: $(left_in "$tmp")"
+    ms=$(((${EPOCHREALTIME/./} - start) / 1000))
+    wait "$pid" 2>/dev/null || status=$?
+    also_end=()
+    case $how in
+        group-INT) [ "$status" -eq 130 ] || fail "$how: status $status instead of dying of SIGINT" ;;
+        script-KILL) ;;
+        *) [ "$status" -eq 143 ] || fail "$how: status $status instead of dying of SIGTERM" ;;
+    esac
+    echo "$how: nothing left after $ms ms"
+}
+exe_arg=$1 gallery_arg=$3
+for how in group-INT script-TERM parent-TERM script-KILL; do interrupt "$how"; done
+echo "PASS"
