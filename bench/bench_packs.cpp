@@ -60,12 +60,27 @@ BENCHMARK(BM_LoadGraphics)->Unit(benchmark::kMillisecond);
 constexpr int kLargeSide = 2048;
 constexpr int64_t kLargeBytes = int64_t{4} * kLargeSide * kLargeSide;
 
-// Writes the large pack once into a temporary folder, removed at exit, and
-// makes that folder the data folder.
-void UseLargePack() {
+// The folder of the large pack, made at the first call and removed at exit.
+const std::string& LargePackDir() {
     static const std::string dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-bench-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
+        return pattern;
+    }();
+    // Registered once the folder's name exists, so it is still there when
+    // the removal runs.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(LargePackDir(), ignored);
+    }) == 0;
+    (void)removedAtExit;
+    return dir;
+}
+
+// Writes the large pack once and makes its folder the data folder.
+void UseLargePack() {
+    const std::string& dir = LargePackDir();
+    static const bool written = [&dir] {
         packwriter::Pack pack;
         pack.items.push_back(packwriter::DataItem("before.txt", {'a', 'b', 'c'}));
         packwriter::Item image;
@@ -76,14 +91,11 @@ void UseLargePack() {
         for (size_t i = 0; i < image.data.size(); ++i) image.data[i] = static_cast<int32_t>(i * 2654435761u);
         pack.items.push_back(std::move(image));
         const std::vector<uint8_t> bytes = packwriter::EncodePack(pack, kPackKey);
-        std::ofstream(pattern + "/large.vrx", std::ios::binary)
+        std::ofstream(dir + "/large.vrx", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(dir, ignored);
-        });
-        return pattern;
+        return true;
     }();
+    (void)written;
     host::SetDataDir(String(dir));
     bbInit();
 }

@@ -12,6 +12,7 @@
 
 #include "host/FileStream.h"
 #include "host/Runtime.h"
+#include "support.h"
 #include "tools/packwriter/PackWriter.h"
 
 namespace packtest {
@@ -20,9 +21,7 @@ namespace packtest {
 class ScratchDataDir {
 public:
     ScratchDataDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-packs-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        path_ = support::NewTempFolder("zenthar-packs");
         host::SetDataDir(String(path_.string()));
     }
     ~ScratchDataDir() {

@@ -38,9 +38,7 @@ std::string CaptureOutOf(F&& statement) {
 class FileHandle : public testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/zenthar_fh_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        dir_ = support::NewTempFolder("zenthar-filehandle").string();
         host::SetDataDir(String(dir_));
     }
     void TearDown() override {

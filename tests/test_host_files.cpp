@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/FileStream.h"
+#include "support.h"
 
 namespace {
 
@@ -19,9 +20,7 @@ namespace {
 class DataDirTest : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zenthar-files-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = support::NewTempFolder("zenthar-files");
         saved_ = host::DataDir();
         host::SetDataDir(String(dir_.string()));
     }

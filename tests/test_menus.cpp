@@ -330,9 +330,7 @@ class OptionsPage : public Menu {
 protected:
     void SetUp() override {
         Menu::SetUp();
-        char pattern[] = "/tmp/zenthar_menu_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = support::NewTempFolder("zenthar-menu");
         host::SetDataDir(String(dir_.string()));
         ClickAt(320, 300);
         ASSERT_EQ(bb_Zenthar_Menus_MenuMode, PageOptions);

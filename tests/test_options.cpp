@@ -31,9 +31,7 @@ using Bytes = std::vector<uint8_t>;
 class OptionsFile : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/zenthar_options_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = support::NewTempFolder("zenthar-options");
         host::SetDataDir(String(dir_.string()));
         bbInit();
         host::ResetInput();
