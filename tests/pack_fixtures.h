@@ -12,16 +12,20 @@
 
 #include "host/FileStream.h"
 #include "host/Runtime.h"
-#include "support.h"
 #include "tools/packwriter/PackWriter.h"
 
 namespace packtest {
 
-// A fresh folder that stands in for the data folder while it lives.
+// A fresh folder that stands in for the data folder while it lives. It lies
+// under the temporary folder, which the test run makes a folder of its own
+// and removes at its end, so a test that dies before its clean-up (a death
+// test's child) leaves nothing either.
 class ScratchDataDir {
 public:
     ScratchDataDir() {
-        path_ = support::NewTempFolder("zenthar-packs");
+        std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-data-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
         host::SetDataDir(String(path_.string()));
     }
     ~ScratchDataDir() {

@@ -9,13 +9,10 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,15 +40,6 @@ inline Array<int> FileCodes(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return ToCodes(text.str());
-}
-
-// A new empty folder under the temporary folder, named from `prefix`. The
-// test run keeps every such folder inside one of its own, which it removes
-// at its end, so a test that dies before its clean-up leaves nothing.
-inline std::filesystem::path NewTempFolder(const std::string& prefix) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder for " + prefix);
-    return pattern;
 }
 
 // Captured console output as its lines, without their line ends.

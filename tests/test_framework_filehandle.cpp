@@ -11,22 +11,18 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "framework/FileHandle.h"
 #include "host/FileStream.h"
 #include "host/Runtime.h"
+#include "pack_fixtures.h"
 #include "support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct FatalError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 template <typename F>
 std::string CaptureOutOf(F&& statement) {
@@ -37,16 +33,7 @@ std::string CaptureOutOf(F&& statement) {
 
 class FileHandle : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = support::NewTempFolder("zenthar-filehandle").string();
-        host::SetDataDir(String(dir_));
-    }
-    void TearDown() override {
-        host::SetFileFaultHook(nullptr);
-        host::SetFatalHook(nullptr);
-        host::SetDataDir(ZENTHAR_DATA_DIR);
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { host::SetFileFaultHook(nullptr); }
 
     std::string Native(const char* name) const { return dir_ + "/" + name; }
 
@@ -75,7 +62,8 @@ protected:
         fh.p_CloseFile();
     }
 
-    std::string dir_;
+    packtest::ScratchDataDir scratch_;
+    std::string dir_ = scratch_.Path().string();
     c_FileHandlerClass fh;
 };
 
@@ -156,8 +144,8 @@ TEST_F(FileHandle, ReadIntsTakesABlockOrStopsBeforeReadingPastTheEnd) {
     EXPECT_EQ(fh.p_BytesLeft(), 6);
     EXPECT_EXIT(fh.p_ReadInts(values, 2), testing::ExitedWithCode(255),
                 "Brasco Runtime Error : Error:cant read beyond end of file");
-    host::SetFatalHook([](const String& m) -> void { throw FatalError(m.ToUtf8()); });
-    EXPECT_THROW(fh.p_ReadInts(values, 2), FatalError);
+    const packtest::FatalThrows throws;
+    EXPECT_THROW(fh.p_ReadInts(values, 2), packtest::FatalError);
     EXPECT_EQ(fh.p_SeekPos(), 8);  // nothing was read
     fh.p_ReadInts(values, 1);
     EXPECT_EQ(values[0], -3);
@@ -228,12 +216,12 @@ TEST_F(FileHandle, MissingFileOpenedForReadingIsFatal) {
     // earlier stream still held.
     Open("other.dat", true);
     fh.p_CloseFile();
-    host::SetFatalHook([](const String& m) -> void { throw FatalError(m.ToUtf8()); });
+    const packtest::FatalThrows throws;
     std::string message;
     std::string out = CaptureOutOf([&] {
         try {
             fh.p_OpenFile("missing.dat", false, true);
-        } catch (const FatalError& e) {
+        } catch (const packtest::FatalError& e) {
             message = e.what();
         }
     });

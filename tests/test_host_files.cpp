@@ -12,29 +12,20 @@
 #include <vector>
 
 #include "host/FileStream.h"
-#include "support.h"
+#include "pack_fixtures.h"
 
 namespace {
 
 // A fresh folder standing in for the data folder while a test runs.
 class DataDirTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = support::NewTempFolder("zenthar-files");
-        saved_ = host::DataDir();
-        host::SetDataDir(String(dir_.string()));
-    }
-    void TearDown() override {
-        host::SetDataDir(saved_);
-        std::filesystem::remove_all(dir_);
-    }
     std::vector<unsigned char> Bytes(const char* name) {
         std::ifstream in(dir_ / name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    std::filesystem::path dir_;
-    String saved_;
+    packtest::ScratchDataDir scratch_;
+    std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(DataDirTest, IntegersRoundTripAsLittleEndianBytes) {

@@ -330,22 +330,16 @@ class OptionsPage : public Menu {
 protected:
     void SetUp() override {
         Menu::SetUp();
-        dir_ = support::NewTempFolder("zenthar-menu");
-        host::SetDataDir(String(dir_.string()));
         ClickAt(320, 300);
         ASSERT_EQ(bb_Zenthar_Menus_MenuMode, PageOptions);
         Release();
-    }
-    void TearDown() override {
-        host::SetDataDir(ZENTHAR_DATA_DIR);
-        std::filesystem::remove_all(dir_);
-        Menu::TearDown();
     }
     std::vector<unsigned char> OptionsBytes() const {
         std::ifstream in(dir_ / "Options.txt", std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
-    std::filesystem::path dir_;
+    packtest::ScratchDataDir scratch_;
+    std::filesystem::path dir_ = scratch_.Path();
 };
 
 TEST_F(OptionsPage, Row3CyclesTheOfferedMode) {

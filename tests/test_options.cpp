@@ -22,6 +22,7 @@
 #include "Zenthar_Options.h"
 #include "host/FileStream.h"
 #include "host/Input.h"
+#include "pack_fixtures.h"
 #include "support.h"
 
 namespace {
@@ -31,16 +32,10 @@ using Bytes = std::vector<uint8_t>;
 class OptionsFile : public testing::Test {
 protected:
     void SetUp() override {
-        dir_ = support::NewTempFolder("zenthar-options");
-        host::SetDataDir(String(dir_.string()));
         bbInit();
         host::ResetInput();
     }
-    void TearDown() override {
-        host::SetFileFaultHook(nullptr);
-        host::SetDataDir(ZENTHAR_DATA_DIR);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { host::SetFileFaultHook(nullptr); }
 
     std::filesystem::path Path() const { return dir_ / "Options.txt"; }
 
@@ -84,7 +79,8 @@ protected:
         EXPECT_FALSE(bb_Zenthar_Options_OptionsLoaded);
     }
 
-    std::filesystem::path dir_;
+    packtest::ScratchDataDir scratch_;
+    std::filesystem::path dir_ = scratch_.Path();
 };
 
 const Bytes k800x600Full = {0x20, 0x03, 0x00, 0x00, 0x58, 0x02, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00};

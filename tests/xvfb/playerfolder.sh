@@ -13,11 +13,11 @@
 source "$(dirname "$0")/common.bash"
 begin_test "$@"
 
-player=$scratch/player
+# The player's build: the copy of the game begin_test made, beside a data
+# folder of its packs.
+player=$copies
 settings=$scratch/settings
-mkdir -p "$player/data" "$settings"
-cp "$1" "$player/" || fail "could not copy the game"
-cp "$(dirname "$1")"/data/*.vrx "$player/data/" || fail "could not copy the packs"
+mkdir -p "$settings"
 # 1024 x 768, full screen: three 32-bit little-endian integers.
 full_screen() { printf '\x00\x04\x00\x00\x00\x03\x00\x00\x01\x00\x00\x00'; }
 full_screen >"$settings/Options.txt"
