@@ -6,6 +6,8 @@
 #  - scripts/bench-startup with a stand-in game that exits at once fails
 #    with the run, the status and the game's standard error, and returns at
 #    once even into a pipe, which a leftover Xvfb would hold open.
+#  - scripts/bench-startup with the real game, killed outright (SIGKILL)
+#    while a game of it runs: its scratch folder still goes.
 #  - menus.sh, the longest test, stopped once its game runs: by SIGINT to
 #    its process group (Ctrl+C), SIGTERM to the script, SIGTERM to its
 #    parent (ctest killed: the script is orphaned, with no signal of its
@@ -47,6 +49,21 @@ for said in "run 1 of 20 did not start: the game exited with status 3" "cannot o
 done
 within 10 nothing_left_in "$scratch/tmp-bench" || fail "bench-startup left: $(left_in "$scratch/tmp-bench")"
 echo "bench-startup with a game that exits: status 1, nothing left"
+
+# Bench-startup killed outright while it runs the real game.
+tmp=$scratch/tmp-bench-kill
+mkdir -p "$tmp"
+TMPDIR=$tmp "$here/../../scripts/bench-startup" "$1" >"$artifacts/bench-kill.log" 2>&1 &
+pid=$!
+also_end=("$pid")
+game_runs_in() { left_in "$1" | grep -q " zenthar\$"; }
+within 30 game_runs_in "$tmp" || fail "bench-startup ran no game: $(cat "$artifacts/bench-kill.log")"
+start=${EPOCHREALTIME/./}
+kill -KILL "$pid"
+within 10 nothing_left_in "$tmp" || fail "bench-startup killed: left 10 s later: $(left_in "$tmp")"
+echo "bench-startup killed: nothing left after $(((${EPOCHREALTIME/./} - start) / 1000)) ms"
+wait "$pid" 2>/dev/null || true
+also_end=()
 
 # interrupt HOW: starts menus.sh in a process group of its own and, once its
 # game runs, stops it by HOW: group-INT, script-TERM, parent-TERM or

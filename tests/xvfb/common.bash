@@ -82,11 +82,21 @@ ZENTHAR_WATCHED=${ZENTHAR_WATCHED:-}
 # goes at exit. It goes even when the script is killed outright (ctest's
 # timeout sends SIGKILL): a keeper waits on a pipe that the script and all
 # it starts hold open, and removes the folder when the last of them is gone.
+# The keeper drops the caller's `set -e` (its read fails at the pipe's end)
+# and ignores the signals a Ctrl+C or a hang-up sends the whole group, which
+# would otherwise end it before the script is gone. It lets go of the
+# caller's output, so that a pipe reading the script ends with the script.
 make_scratch() {
     if [ -z "$scratch" ]; then
         scratch=$(mktemp -d "${TMPDIR:-/tmp}/zenthar-run.XXXXXX") || fail "no temporary folder"
         # shellcheck disable=SC2034 # only held open
-        exec {keeper}> >(exec >/dev/null 2>&1 && read -r _; rm -rf -- "$scratch")
+        exec {keeper}> >(
+            set +e
+            trap '' INT TERM HUP
+            exec >/dev/null 2>&1
+            read -r _
+            rm -rf -- "$scratch"
+        )
     fi
 }
 
