@@ -1,7 +1,5 @@
 #include "Zenthar_Options.h"
 
-#include <cstring>
-
 #include "framework/framework.h"
 #include "host/Runtime.h"
 
@@ -60,5 +58,5 @@ void c_OptionClass::m_SaveOptions() {
     }
     // The mode stays applied for this run either way; only keeping it failed.
     if (error != 0)
-        Print("Could not save " + file.p_LongFilename(kOptionsFile, true) + ": " + std::strerror(error));
+        Print("Could not save " + file.p_LongFilename(kOptionsFile, true) + ": " + FileErrorText(error));
 }

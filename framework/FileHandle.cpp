@@ -45,6 +45,9 @@ int c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal)
     BeginOpen(path);
     // Renaming over the file the links lead to keeps the links.
     const String target = FollowLinks(path);
+    // A device, a FIFO or a socket in the file's place (or at the end of its
+    // links) is nobody's settings file: it is neither replaced nor opened.
+    if (const int special = SpecialFileError(target)) return special;
     const String written = ReplacementPath(target);
     // Left by a save killed before its rename.
     DeleteFile(written);
@@ -61,7 +64,7 @@ int c_FileHandlerClass::p_OpenReplacement(const String& filename, bool internal)
     // way of the name) while the file itself may still be writable. Where it
     // is not either, saving fails like any other failed save: no reason to
     // stop the game.
-    const auto inPlace = FileStream::Open(path, "w", &error);
+    const auto inPlace = FileStream::RewriteRegular(path, &error);
     if (!inPlace) return error;
     Hold(inPlace, true, path);
     written_ = replacing_ = path;
@@ -143,6 +146,8 @@ int c_FileHandlerClass::p_ReplaceFile() {
     FileHand->Close();
     int error = FileHand->WriteError();
     if (written == target) return error;
+    // Whatever took the file's place meanwhile is checked again.
+    if (error == 0) error = SpecialFileError(target);
     if (error == 0) error = RenameFile(written, target);
     if (error != 0) DeleteFile(written);
     return error;

@@ -45,11 +45,14 @@ public:
     // filename is always the old file or the new one, whole.
     // Where the folder cannot take a new file, filename itself is opened for
     // writing instead, as p_OpenFile does, and p_ReplaceFile only closes it.
-    // p_OpenReplacement gives 0 with a stream open, or the system's error
-    // number with nothing opened and filename untouched: a full disk, or
-    // neither the new file nor filename could be opened for writing.
-    // p_ReplaceFile gives 0, or the system's error number with the new file
-    // removed and filename untouched.
+    // Only a regular file is ever written or replaced: where filename, or
+    // what its links lead to, is a device, a FIFO or a socket, nothing is
+    // opened (nothing waits) and the error is kNotRegularFile.
+    // p_OpenReplacement gives 0 with a stream open, or the error number with
+    // nothing opened and filename untouched: a full disk, not a regular file,
+    // or neither the new file nor filename could be opened for writing.
+    // p_ReplaceFile gives 0, or the error number with the new file removed
+    // and filename untouched. FileErrorText says what a number means.
     int p_OpenReplacement(const String& filename, bool internal);
     int p_ReplaceFile();
 

@@ -85,3 +85,5 @@ void host::InstallFatalSignalHandlers() {
         if (!((before.sa_flags & SA_SIGINFO) && before.sa_sigaction == OnFatalSignal)) g_before[sig] = before;
     }
 }
+
+void host::IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }

@@ -25,4 +25,8 @@ inline constexpr bool kSanitizerBuild = false;
 // sanitizer's) goes on to it after the line, so its report follows.
 void InstallFatalSignalHandlers();
 
+// A write past the file-size limit (ulimit -f) fails with EFBIG, reported
+// like a full disk, instead of ending the game with SIGXFSZ.
+void IgnoreFileSizeLimitSignal();
+
 }  // namespace host

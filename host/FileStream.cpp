@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -74,11 +75,39 @@ std::shared_ptr<FileStream> FileStream::CreateNew(const String& path, const Stri
         if (::fchown(fd, old.st_uid, old.st_gid) != 0) errno = 0;
         if (::fchmod(fd, old.st_mode & 07777) != 0) errno = 0;
     }
+    auto created = Writer(fd, error);
+    if (!created) ::unlink(native.c_str());
+    return created;
+}
+
+std::shared_ptr<FileStream> FileStream::RewriteRegular(const String& path, int* error) {
+    if ((*error = SpecialFileError(path)) != 0) return nullptr;
+    // Non-blocking and checked again once open: something put in the file's
+    // place since the look above is still never written.
+    const int fd = ::open(host::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *error = errno != 0 ? errno : EIO;
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        *error = kNotRegularFile;
+        ::close(fd);
+        return nullptr;
+    }
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
+        *error = errno != 0 ? errno : EIO;
+        ::close(fd);
+        return nullptr;
+    }
+    return Writer(fd, error);
+}
+
+std::shared_ptr<FileStream> FileStream::Writer(int fd, int* error) {
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
         *error = errno != 0 ? errno : EIO;
         ::close(fd);
-        ::unlink(native.c_str());
         return nullptr;
     }
     std::setvbuf(file, nullptr, _IONBF, 0);
@@ -152,6 +181,16 @@ bool FileStream::Close() {
     file_ = nullptr;
     if (injected) Fail(injected);
     return error_ == 0;
+}
+
+String FileErrorText(int error) {
+    return String(error == kNotRegularFile ? "Not a regular file" : std::strerror(error));
+}
+
+int SpecialFileError(const String& path) {
+    struct stat st {};
+    if (::stat(host::NativePath(path).c_str(), &st) != 0) return 0;
+    return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? 0 : kNotRegularFile;
 }
 
 int FileType(const String& path) {

@@ -19,6 +19,12 @@ public:
     // names, when there is one. Null when it cannot be made, with the
     // system's error number in *error.
     static std::shared_ptr<FileStream> CreateNew(const String& path, const String& like, int* error);
+    // The regular file path leads to, made when missing, opened for writing
+    // from its start (truncated). Anything else of that name (a device, a
+    // FIFO, a socket) is neither opened nor changed: null with
+    // kNotRegularFile. The open never waits, not even on a FIFO. Null with
+    // the system's error number in *error when the file cannot be opened.
+    static std::shared_ptr<FileStream> RewriteRegular(const String& path, int* error);
     ~FileStream();
 
     // `count` integers in one read, as from `count` calls of ReadInt.
@@ -42,6 +48,8 @@ public:
     int WriteError() const { return error_; }
 
 private:
+    // A stream that writes through fd, or null with fd closed.
+    static std::shared_ptr<FileStream> Writer(int fd, int* error);
     FileStream(std::FILE* file, int length, bool writes) : file_(file), length_(length), writes_(writes) {}
     bool Fail(int error);
     std::FILE* file_;
@@ -50,6 +58,16 @@ private:
     bool writes_;
     int error_ = 0;
 };
+
+// The error number of a save refused because what it would write is neither
+// a regular file nor missing: above every number the system itself uses.
+inline constexpr int kNotRegularFile = 4096;
+// What an error number of the file functions means, as strerror says it.
+String FileErrorText(int error);
+// kNotRegularFile when path, past its links, leads to something other than a
+// regular file or a folder (a device, a FIFO, a socket), otherwise 0. Only
+// looks: opening a FIFO can wait for ever, opening a device can act.
+int SpecialFileError(const String& path);
 
 // 0 missing, 1 file, 2 directory.
 int FileType(const String& path);

@@ -45,6 +45,7 @@ int host::Run(const std::function<void()>& createGlobals) {
         host::Exit(-1);
     }
     host::InstallFatalSignalHandlers();
+    host::IgnoreFileSizeLimitSignal();
 
     createGlobals();
 

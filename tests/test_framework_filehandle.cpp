@@ -1,8 +1,14 @@
 // The single file handle: data-folder paths, opening, and the symmetric
 // integer records of the options file and the packs.
-#include <grp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +21,7 @@
 #include <vector>
 
 #include "framework/FileHandle.h"
+#include "host/FatalSignals.h"
 #include "host/FileStream.h"
 #include "host/Runtime.h"
 #include "pack_fixtures.h"
@@ -374,15 +381,44 @@ TEST_F(FileHandle, WhateverIsAtTheNewFilesNameNeverStopsAReplacement) {
     EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{1, 0, 0, 0}));
 }
 
-// An unprivileged account: root writes into any folder, so the cases that
-// need a folder it cannot write run as this one.
-constexpr uid_t kNobody = 65534;
-constexpr int kCouldNotDropRoot = 101;
+constexpr int kCouldNotDropOverride = 101;
 
-// In a forked child: from root down to kNobody, for good.
-void DropRoot() {
-    if (geteuid() != 0) return;
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(kCouldNotDropRoot);
+// In a forked child: root's power to pass over file permissions (to write,
+// read and search anything, to act as any file's owner) goes for good, so a
+// folder or file it may not write binds it as it binds a player. It stays
+// the same account, so it still reaches its own folders whatever their mode
+// (a private temporary folder of mode 0700 included).
+void DropPermissionOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (syscall(SYS_capget, &header, caps) != 0) _exit(kCouldNotDropOverride);
+    for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        caps[cap / 32].effective &= ~(1u << (cap % 32));
+        caps[cap / 32].permitted &= ~(1u << (cap % 32));
+        caps[cap / 32].inheritable &= ~(1u << (cap % 32));
+    }
+    if (syscall(SYS_capset, &header, caps) != 0) _exit(kCouldNotDropOverride);
+}
+
+// What a save in a forked child printed, the console lines of opening
+// filtered out: "open: E, open|not open" then, once open, "replace: E".
+std::vector<std::string> SaveResults(const std::string& out) {
+    std::vector<std::string> results;
+    for (const std::string& line : support::SplitLines(out))
+        if (line.rfind("open: ", 0) == 0 || line.rfind("replace: ", 0) == 0) results.push_back(line);
+    return results;
+}
+
+// The save of a 1024 x 768 window, as the options make it, printed for
+// SaveResults.
+void SaveAWindow(c_FileHandlerClass& fh) {
+    const int error = fh.p_OpenReplacement("Options.txt", true);
+    std::printf("open: %d, %s\n", error, fh.p_IsOpen() ? "open" : "not open");
+    if (error != 0) return;
+    fh.p_UseInt(1024);
+    fh.p_UseInt(768);
+    fh.p_UseBool(false);
+    std::printf("replace: %d\n", fh.p_ReplaceFile());
 }
 
 // Where the folder takes no new file, the file itself is written in place;
@@ -409,32 +445,20 @@ TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWrittenOrTheReasonGiven
         } else if (c.old != Old::None) {
             WriteBytes("Options.txt", kOldRecord);
             fs::permissions(Native("Options.txt"), fs::perms(c.old == Old::Writable ? 0644 : 0444));
-            if (geteuid() == 0) {
-                ASSERT_EQ(chown(Native("Options.txt").c_str(), kNobody, kNobody), 0);
-            }
         }
         struct stat before {};
         const bool existed = stat(Native("Options.txt").c_str(), &before) == 0;
         fs::permissions(dir_, fs::perms(0555));
 
         const support::ChildConsole run = support::RunInChild([&] {
-            DropRoot();
-            const int error = fh.p_OpenReplacement("Options.txt", true);
-            std::printf("open: %d, %s\n", error, fh.p_IsOpen() ? "open" : "not open");
-            if (error != 0) return;
-            fh.p_UseInt(1024);
-            fh.p_UseInt(768);
-            fh.p_UseBool(false);
-            std::printf("replace: %d\n", fh.p_ReplaceFile());
+            DropPermissionOverride();
+            SaveAWindow(fh);
         });
         fs::permissions(dir_, fs::perms::owner_all);
         ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << c.name << ": " << run.status << "\n" << run.out;
-        const std::vector<std::string> lines = support::SplitLines(run.out);
-        const std::vector<std::string> want =
-            c.error == 0 ? std::vector<std::string>{"open: 0, open", "replace: 0"}
-                         : std::vector<std::string>{"open: " + std::to_string(c.error) + ", not open"};
-        ASSERT_GE(lines.size(), want.size()) << c.name;
-        EXPECT_EQ(std::vector<std::string>(lines.end() - static_cast<long>(want.size()), lines.end()), want)
+        EXPECT_EQ(SaveResults(run.out),
+                  (c.error == 0 ? std::vector<std::string>{"open: 0, open", "replace: 0"}
+                                : std::vector<std::string>{"open: " + std::to_string(c.error) + ", not open"}))
             << c.name;
         struct stat after {};
         EXPECT_EQ(stat(Native("Options.txt").c_str(), &after) == 0, existed) << c.name;
@@ -468,6 +492,119 @@ TEST_F(FileHandle, AReplacementCannotTakeTheNameOfAFolder) {
     EXPECT_EQ(fh.p_ReplaceFile(), EISDIR);
     EXPECT_TRUE(fs::is_directory(Native("Options.txt") + "/inside"));
     EXPECT_FALSE(fs::exists(Native("Options.txt.new")));
+}
+
+// A device, a FIFO or a socket is nobody's settings file, whether it is
+// Options.txt itself or what its link leads to: it is neither replaced nor
+// opened (a FIFO would hold the open until someone reads it), and the save
+// fails with a reason of its own. Each save runs in a child that an alarm
+// ends if it waits.
+TEST_F(FileHandle, OnlyARegularFileIsSavedIntoAndNothingWaits) {
+    fs::create_directory(Native("elsewhere"));
+    struct Case {
+        const char* name;
+        std::function<bool()> make;  // false: this system cannot make it here
+        const char* node;            // what must stay as it is
+        bool folderTakesNoFile;
+    } cases[] = {
+        {"a link to a device node",
+         [&] {
+             if (mknod(Native("elsewhere/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) return false;
+             fs::create_symlink(Native("elsewhere/null"), Native("Options.txt"));
+             return true;
+         },
+         "elsewhere/null", false},
+        {"a link to a FIFO elsewhere",
+         [&] {
+             fs::create_symlink("elsewhere/fifo", Native("Options.txt"));
+             return mkfifo(Native("elsewhere/fifo").c_str(), 0666) == 0;
+         },
+         "elsewhere/fifo", false},
+        {"a FIFO", [&] { return mkfifo(Native("Options.txt").c_str(), 0666) == 0; }, "Options.txt", false},
+        {"a FIFO in a folder that takes no new file",
+         [&] { return mkfifo(Native("Options.txt").c_str(), 0666) == 0; }, "Options.txt", true},
+        {"a socket",
+         [&] {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             const std::string path = Native("Options.txt");
+             if (path.size() >= sizeof address.sun_path) return false;
+             path.copy(address.sun_path, path.size());
+             const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+             const bool bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+             close(fd);
+             return bound;
+         },
+         "Options.txt", false},
+    };
+    EXPECT_EQ(FileErrorText(kNotRegularFile), String("Not a regular file"));
+    for (const Case& c : cases) {
+        fs::permissions(dir_, fs::perms::owner_all);
+        for (const char* name : {"Options.txt", "elsewhere/null", "elsewhere/fifo"}) fs::remove(Native(name));
+        if (!c.make()) {
+            std::printf("skipped \"%s\": it cannot be made here\n", c.name);
+            continue;
+        }
+        struct stat before {};
+        ASSERT_EQ(lstat(Native(c.node).c_str(), &before), 0) << c.name;
+        if (c.folderTakesNoFile) fs::permissions(dir_, fs::perms(0555));
+
+        const support::ChildConsole run = support::RunInChild([&] {
+            alarm(10);
+            if (c.folderTakesNoFile) DropPermissionOverride();
+            SaveAWindow(fh);
+        });
+        fs::permissions(dir_, fs::perms::owner_all);
+        ASSERT_TRUE(run.ExitedWith(support::kChildReturned))
+            << c.name << (run.KilledBy(SIGALRM) ? ": the save waited" : "") << "\n" << run.out;
+        EXPECT_EQ(SaveResults(run.out),
+                  std::vector<std::string>{"open: " + std::to_string(kNotRegularFile) + ", not open"})
+            << c.name;
+        struct stat after {};
+        ASSERT_EQ(lstat(Native(c.node).c_str(), &after), 0) << c.name;
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+        EXPECT_EQ(after.st_mode, before.st_mode) << c.name;
+        EXPECT_EQ(after.st_rdev, before.st_rdev) << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Options.txt.new")))) << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("elsewhere/null.new")))) << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("elsewhere/fifo.new")))) << c.name;
+    }
+}
+
+// Under a file-size limit a write fails with EFBIG, as the game sets its
+// signals up: reported like a full disk, with the old file whole when a new
+// one was being written. Written in place (a folder that takes no new file)
+// the file keeps what went in before the limit.
+TEST_F(FileHandle, AWritePastTheFileSizeLimitFailsAndTheGameGoesOn) {
+    const std::vector<unsigned char> kFirstTwoInts = {0x00, 0x04, 0, 0, 0x00, 0x03, 0, 0};
+    struct Case {
+        const char* name;
+        rlim_t limit;
+        bool inPlace;
+        std::vector<unsigned char> left;
+    } cases[] = {
+        {"no byte allowed", 0, false, kOldRecord},
+        {"two integers allowed", 8, false, kOldRecord},
+        {"written in place, two integers allowed", 8, true, kFirstTwoInts},
+    };
+    for (const Case& c : cases) {
+        fs::permissions(dir_, fs::perms::owner_all);
+        WriteBytes("Options.txt", kOldRecord);
+        if (c.inPlace) fs::permissions(dir_, fs::perms(0555));
+        const support::ChildConsole run = support::RunInChild([&] {
+            host::IgnoreFileSizeLimitSignal();
+            const rlimit limit{c.limit, c.limit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            if (c.inPlace) DropPermissionOverride();
+            SaveAWindow(fh);
+        });
+        fs::permissions(dir_, fs::perms::owner_all);
+        ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << c.name << ": " << run.status;
+        EXPECT_EQ(SaveResults(run.out), (std::vector<std::string>{"open: 0, open", "replace: " + std::to_string(EFBIG)}))
+            << c.name;
+        EXPECT_EQ(Bytes("Options.txt"), c.left) << c.name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(Native("Options.txt.new")))) << c.name;
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 
 #include "Zenthar.h"
 #include "Zenthar_Options.h"
+#include "host/FatalSignals.h"
 #include "host/FileStream.h"
 #include "host/Input.h"
 #include "pack_fixtures.h"
@@ -266,7 +267,7 @@ TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
     const support::ChildConsole run = support::RunInChild([] {
         // Room for two of the three integers: the third write fails, as on
         // a full disk.
-        std::signal(SIGXFSZ, SIG_IGN);
+        host::IgnoreFileSizeLimitSignal();
         const rlimit limit{8, 8};
         setrlimit(RLIMIT_FSIZE, &limit);
         c_OptionClass::m_SaveOptions();
@@ -278,6 +279,25 @@ TEST_F(OptionsFile, ASaveOntoAFullDiskKeepsTheOldFileAndTheGameGoesOn) {
     EXPECT_EQ(support::SplitLines(run.out), expected);
     EXPECT_EQ(ReadFile(), k800x600Full);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Options.txt.new"));
+}
+
+// A FIFO (or a device) named Options.txt is left as it is: the save says so
+// and the game goes on. In a child, which an alarm ends should it wait.
+TEST_F(OptionsFile, ASaveOntoSomethingNotARegularFileSaysSoAndTheGameGoesOn) {
+    ASSERT_EQ(mkfifo(Path().c_str(), 0644), 0);
+    c_OptionClass::m_SetNewValues(1024, 768, false);
+    const support::ChildConsole run = support::RunInChild([] {
+        alarm(10);
+        c_OptionClass::m_SaveOptions();
+        Print("still running at " + String(bb_Zenthar_Options_VideoWidth));
+    });
+    ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << run.status;
+    EXPECT_EQ(support::SplitLines(run.out),
+              (std::vector<std::string>{"Checking it exists...", "Checking :" + kFullPath, "I dunno",
+                                        "Could not save " + kFullPath + ": Not a regular file",
+                                        "still running at 1024"}));
+    EXPECT_TRUE(std::filesystem::is_fifo(Path()));
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Options.txt"});
 }
 
 // Root may give a file away: the owner kept is then another account's.
