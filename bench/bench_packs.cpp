@@ -60,20 +60,14 @@ BENCHMARK(BM_LoadGraphics)->Unit(benchmark::kMillisecond);
 constexpr int kLargeSide = 2048;
 constexpr int64_t kLargeBytes = int64_t{4} * kLargeSide * kLargeSide;
 
-// The folder of the large pack, made at the first call and removed at exit.
+// The folder of the large pack, made at the first call inside the run's own
+// temporary folder, which goes at the end of the run.
 const std::string& LargePackDir() {
     static const std::string dir = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zenthar-bench-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "large-pack-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         return pattern;
     }();
-    // Registered once the folder's name exists, so it is still there when
-    // the removal runs.
-    static const bool removedAtExit = std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(LargePackDir(), ignored);
-    }) == 0;
-    (void)removedAtExit;
     return dir;
 }
 
