@@ -13,6 +13,9 @@
 #    parent (ctest killed: the script is orphaned, with no signal of its
 #    own) and SIGKILL to the script (ctest's timeout). Everything is gone
 #    within seconds each time (10 s allowed, for a loaded machine).
+#  - menus.sh whose game is killed once the credits are up: it fails at
+#    once, saying so, instead of when its minute's wait for the credit lines
+#    runs out.
 source "$(dirname "$0")/common.bash"
 watch_parent "$@"
 artifacts=$2/cleanup
@@ -66,8 +69,8 @@ wait "$pid" 2>/dev/null || true
 also_end=()
 
 # interrupt HOW: starts menus.sh in a process group of its own and, once its
-# game runs, stops it by HOW: group-INT, script-TERM, parent-TERM or
-# script-KILL.
+# game runs, stops it by HOW: group-INT, script-TERM, parent-TERM,
+# script-KILL or game-KILL.
 interrupt() {
     local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid start status=0 ms running
     rm -rf "$out"
@@ -82,6 +85,9 @@ interrupt() {
     set +m
     also_end=("$pid")
     within 30 grep -qsx "OnCreate complete" "$out/menus.stdout" || fail "$how: menus.sh did not start: $(cat "$out/log")"
+    if [ "$how" = game-KILL ]; then
+        within 60 test -s "$out/menu-credits-start.png" || fail "$how: menus.sh did not reach the credits: $(cat "$out/log")"
+    fi
     for running in Xvfb zenthar; do
         left_in "$tmp" | grep -q " $running\$" || fail "$how: no $running to stop: $(left_in "$tmp")"
     done
@@ -90,6 +96,7 @@ interrupt() {
         group-INT) kill -INT -- "-$pid" ;;
         script-TERM | parent-TERM) kill -TERM "$pid" ;;
         script-KILL) kill -KILL "$pid" ;;
+        game-KILL) left_in "$tmp" | awk '$3 == "zenthar" {print $2}' | xargs kill -KILL ;;
     esac
     within 10 nothing_left_in "$tmp" || fail "$how: left 10 s later: $(left_in "$tmp")"
     ms=$(((${EPOCHREALTIME/./} - start) / 1000))
@@ -98,10 +105,15 @@ interrupt() {
     case $how in
         group-INT) [ "$status" -eq 130 ] || fail "$how: status $status instead of dying of SIGINT" ;;
         script-KILL) ;;
+        game-KILL)
+            [ "$status" -eq 1 ] || fail "$how: status $status instead of 1: $(cat "$out/log")"
+            grep -q "^FAIL: the game ended (killed by signal 9, SIGKILL) while waiting for: " "$out/log" ||
+                fail "$how: menus.sh did not say that its game ended: $(cat "$out/log")"
+            ;;
         *) [ "$status" -eq 143 ] || fail "$how: status $status instead of dying of SIGTERM" ;;
     esac
     echo "$how: nothing left after $ms ms"
 }
 exe_arg=$1 gallery_arg=$3
-for how in group-INT script-TERM parent-TERM script-KILL; do interrupt "$how"; done
+for how in group-INT script-TERM parent-TERM script-KILL game-KILL; do interrupt "$how"; done
 echo "PASS"

@@ -25,6 +25,8 @@ fail() {
 scratch=""
 xvfb_pid=""
 game_pid=""
+game_stdout=""
+game_stderr=""
 also_end=()
 
 process_gone() { ! kill -0 "$1" 2>/dev/null; }
@@ -35,7 +37,7 @@ process_gone() { ! kill -0 "$1" 2>/dev/null; }
 end_process() {
     kill -TERM "$1" 2>/dev/null || return 0
     kill -CONT "$1" 2>/dev/null || true
-    poll=0.02 within 5 process_gone "$1" || kill -KILL "$1" 2>/dev/null || true
+    game_may_end=1 poll=0.02 within 5 process_gone "$1" || kill -KILL "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
 
@@ -101,11 +103,13 @@ make_scratch() {
 }
 
 # launch PROGRAM STDOUT STDERR: starts PROGRAM in the background and sets
-# game_pid. It dies with this script even when the script is killed without
-# a chance to clean up: it would not notice the loss of its X server.
+# game_pid, game_stdout and game_stderr. It dies with this script even when
+# the script is killed without a chance to clean up: it would not notice the
+# loss of its X server.
 launch() {
     setpriv --pdeathsig KILL -- "$1" </dev/null >"$2" 2>"$3" &
     game_pid=$!
+    game_stdout=$2 game_stderr=$3
 }
 
 # start_xvfb: starts a virtual X server (1024 x 768) on a free display, with
@@ -170,11 +174,15 @@ begin_test() {
 
 # within SECONDS COMMAND...: true as soon as COMMAND succeeds (tried every
 # $poll seconds, 0.05 by default), false when it has not succeeded within
-# SECONDS.
+# SECONDS. A game that has ended fails it at once (see game_lives): nothing
+# it waits for would come. $awaited names what it waits for in that failure
+# (COMMAND by default); game_may_end=1 lets the game end meanwhile.
 within() {
     local limit=$((${EPOCHREALTIME/./} + $1 * 1000000))
     shift
+    local awaited=${awaited:-$*}
     until "$@"; do
+        game_lives "while waiting for: $awaited"
         ((${EPOCHREALTIME/./} < limit)) || return 1
         sleep "${poll:-0.05}"
     done
@@ -183,11 +191,47 @@ within() {
 game_alive() { [ -n "${game_pid:-}" ] && kill -0 "$game_pid" 2>/dev/null; }
 game_gone() { ! game_alive; }
 
+# reap_game: game_status, of a game that has ended; game_pid is cleared.
+reap_game() {
+    game_status=0
+    wait "$game_pid" || game_status=$?
+    game_pid=""
+}
+
+# game_lives WHEN: true while the game of game_pid runs (or none is
+# running, or game_may_end is set); once it has ended, fails with how it
+# ended (the game's own fatal-signal handler exits with 255), WHEN, its
+# standard error and the end of its console.
+game_lives() {
+    [ -n "${game_pid:-}" ] && [ -z "${game_may_end:-}" ] && game_gone || return 0
+    local how signal
+    reap_game
+    how="exit status $game_status"
+    if ((game_status > 128)) && signal=$(kill -l "$game_status" 2>/dev/null); then
+        how="killed by signal $((game_status - 128)), SIG$signal"
+    fi
+    # The console may be a fifo, which nothing writes to any more.
+    fail "the game ended ($how) $1
+Its standard error:
+$(sed 's/^/  /' "$game_stderr" 2>/dev/null | grep . || echo "  (empty)")
+The end of its console:
+$([ -f "$game_stdout" ] && tail -n 3 "$game_stdout" | sed 's/^/  /' | grep . || echo "  (empty)")"
+}
+
 # shot NAME: the game window's picture as $artifacts/NAME.png. import waits
-# for ever on a window that goes while it reads it (a game that quits), so
-# it has 5 s; --foreground keeps it in the script's process group, where
-# Ctrl+C reaches it.
-shot() { timeout --foreground 5 import -window "$window_id" "$artifacts/$1.png" 2>/dev/null; }
+# for ever on a window that goes while it reads it (a game that quits or
+# dies), so it has 5 s, and a game that dies meanwhile fails the script at
+# once, which ends it (also_end).
+shot() {
+    local taker status=0 others=("${also_end[@]}")
+    timeout -k 1 5 import -window "$window_id" "$artifacts/$1.png" 2>/dev/null &
+    taker=$!
+    also_end+=("$taker")
+    awaited=${awaited:-"a picture of the window"} poll=0.01 within 10 process_gone "$taker" || true
+    wait "$taker" || status=$?
+    also_end=("${others[@]}")
+    return "$status"
+}
 
 # pixels_differ A B: how many pixels of two shots differ; only inside
 # $region (WxH+X+Y) when it is set, and only those that differ by more than
@@ -230,13 +274,14 @@ start_game() {
     local line=${4:-OnCreate complete}
     launch "$1" "$2" "$3"
     window_id=""
-    within 20 or_ended window_found || fail "no window named Zenthar within 20 s: $(cat "$3")"
-    within 30 or_ended grep -qx "$line" "$2" || fail "no \"$line\" within 30 s: $(cat "$3")"
-    within 20 or_ended colourful "$(basename "$0" .sh)-first-frame" || fail "nothing drawn in the window within 20 s"
-    game_alive || fail "the game ended at start-up: $(cat "$3")"
+    awaited="a window named Zenthar" within 20 window_found ||
+        fail "no window named Zenthar within 20 s: $(cat "$3")"
+    awaited="\"$line\" on the console" within 30 grep -qx "$line" "$2" ||
+        fail "no \"$line\" within 30 s: $(cat "$3")"
+    awaited="a first frame" within 20 colourful "$(basename "$0" .sh)-first-frame" ||
+        fail "nothing drawn in the window within 20 s"
+    game_lives "at start-up"
 }
-
-or_ended() { "$@" || game_gone; }
 
 # Sets window_id to the game's window. Polled rather than `xdotool search
 # --sync`, which looks only twice a second.
@@ -264,7 +309,6 @@ click_until() {
     for _ in $(seq 15); do
         xdotool click 1
         within 2 "$@" && return 0
-        game_alive || fail "the game ended"
     done
     fail "clicking at $x,$y did not lead to: $*"
 }
@@ -283,10 +327,8 @@ focus_back() { xdotool windowfocus --sync "$window_id" || fail "could not give t
 # gone: the X server keeps it held (it never resets), and the next game
 # would quit at once.
 wait_for_exit() {
-    within "$1" game_gone || fail "the game did not exit within $1 s"
-    game_status=0
-    wait "$game_pid" || game_status=$?
-    game_pid=""
+    game_may_end=1 within "$1" game_gone || fail "the game did not exit within $1 s"
+    reap_game
     xdotool keyup Escape 2>/dev/null || true
 }
 
