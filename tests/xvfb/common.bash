@@ -221,10 +221,11 @@ $([ -f "$game_stdout" ] && tail -n 3 "$game_stdout" | sed 's/^/  /' | grep . || 
 # shot NAME: the game window's picture as $artifacts/NAME.png. import waits
 # for ever on a window that goes while it reads it (a game that quits or
 # dies), so it has 5 s, and a game that dies meanwhile fails the script at
-# once, which ends it (also_end).
+# once, which ends it (also_end). --foreground keeps it in the script's
+# process group, which a caller may end whole.
 shot() {
     local taker status=0 others=("${also_end[@]}")
-    timeout -k 1 5 import -window "$window_id" "$artifacts/$1.png" 2>/dev/null &
+    timeout --foreground -k 1 5 import -window "$window_id" "$artifacts/$1.png" 2>/dev/null &
     taker=$!
     also_end+=("$taker")
     awaited=${awaited:-"a picture of the window"} poll=0.01 within 10 process_gone "$taker" || true
