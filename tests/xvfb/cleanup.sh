@@ -16,6 +16,11 @@
 #  - menus.sh whose game is killed once the credits are up: it fails at
 #    once, saying so, instead of when its minute's wait for the credit lines
 #    runs out.
+#  - scripts/test, with a stand-in for its steps (cmake), stopped while a
+#    step runs: by SIGINT to its group, SIGTERM to it (with a step that
+#    ignores SIGTERM, so that only the SIGKILL after it ends the step) and
+#    SIGKILL to it (its watcher ends the step). Its step is gone within
+#    10 s, and the script dies of the signal.
 source "$(dirname "$0")/common.bash"
 watch_parent "$@"
 artifacts=$2/cleanup
@@ -116,4 +121,45 @@ interrupt() {
 }
 exe_arg=$1 gallery_arg=$3
 for how in group-INT script-TERM parent-TERM script-KILL game-KILL; do interrupt "$how"; done
+
+# scripts/test's steps, stood in for by a cmake that runs, with a child,
+# until it is ended; both ignore SIGTERM when STUBBORN is set. Every package
+# counts as installed, so that install-deps has nothing to do.
+stubs=$scratch/stubs
+mkdir -p "$stubs"
+printf '#!/bin/sh\necho "install ok installed"\n' >"$stubs/dpkg-query"
+printf '#!/bin/sh\n[ -z "$STUBBORN" ] || trap "" TERM\nsleep 600 &\nsleep 600\n' >"$stubs/cmake"
+chmod +x "$stubs/dpkg-query" "$stubs/cmake"
+steps_in() { [ "$(left_in "$1" | grep -c " sleep\$")" -eq 2 ]; }
+
+# stop_tests HOW: starts scripts/test in a process group of its own and,
+# once its first step runs, stops it by HOW: group-INT, script-TERM or
+# script-KILL.
+stop_tests() {
+    local how=$1 tmp=$scratch/tmp-test-$1 log=$artifacts/test-$1.log pid start status=0 ms stubborn=""
+    mkdir -p "$tmp"
+    [ "$how" != script-TERM ] || stubborn=1
+    set -m
+    TMPDIR=$tmp PATH=$stubs:$PATH STUBBORN=$stubborn "$here/../../scripts/test" >"$log" 2>&1 &
+    pid=$!
+    set +m
+    also_end=("$pid")
+    within 30 steps_in "$tmp" || fail "scripts/test $how: its first step did not start: $(cat "$log")"
+    start=${EPOCHREALTIME/./}
+    case $how in
+        group-INT) kill -INT -- "-$pid" ;;
+        script-TERM) kill -TERM "$pid" ;;
+        script-KILL) kill -KILL "$pid" ;;
+    esac
+    within 10 nothing_left_in "$tmp" || fail "scripts/test $how: left 10 s later: $(left_in "$tmp")"
+    ms=$(((${EPOCHREALTIME/./} - start) / 1000))
+    wait "$pid" 2>/dev/null || status=$?
+    also_end=()
+    case $how in
+        group-INT) [ "$status" -eq 130 ] || fail "scripts/test $how: status $status instead of dying of SIGINT" ;;
+        script-TERM) [ "$status" -eq 143 ] || fail "scripts/test $how: status $status instead of dying of SIGTERM" ;;
+    esac
+    echo "scripts/test $how: nothing left after $ms ms"
+}
+for how in group-INT script-TERM script-KILL; do stop_tests "$how"; done
 echo "PASS"
