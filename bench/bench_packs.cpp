@@ -60,21 +60,12 @@ BENCHMARK(BM_LoadGraphics)->Unit(benchmark::kMillisecond);
 constexpr int kLargeSide = 2048;
 constexpr int64_t kLargeBytes = int64_t{4} * kLargeSide * kLargeSide;
 
-// The folder of the large pack, made at the first call inside the run's own
-// temporary folder, which goes at the end of the run.
-const std::string& LargePackDir() {
+// Writes the large pack once into a folder inside the run's own temporary
+// folder (which goes at the end of the run), and makes it the data folder.
+void UseLargePack() {
     static const std::string dir = [] {
         std::string pattern = (std::filesystem::temp_directory_path() / "large-pack-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    return dir;
-}
-
-// Writes the large pack once and makes its folder the data folder.
-void UseLargePack() {
-    const std::string& dir = LargePackDir();
-    static const bool written = [&dir] {
         packwriter::Pack pack;
         pack.items.push_back(packwriter::DataItem("before.txt", {'a', 'b', 'c'}));
         packwriter::Item image;
@@ -85,11 +76,10 @@ void UseLargePack() {
         for (size_t i = 0; i < image.data.size(); ++i) image.data[i] = static_cast<int32_t>(i * 2654435761u);
         pack.items.push_back(std::move(image));
         const std::vector<uint8_t> bytes = packwriter::EncodePack(pack, kPackKey);
-        std::ofstream(dir + "/large.vrx", std::ios::binary)
+        std::ofstream(pattern + "/large.vrx", std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return true;
+        return pattern;
     }();
-    (void)written;
     host::SetDataDir(String(dir));
     bbInit();
 }

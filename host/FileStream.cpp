@@ -18,6 +18,9 @@ String g_dataDir;
 bool g_dataDirSet = false;
 host::FileFaultHook g_faultHook;
 
+// The system's error number of the call that just failed, never 0.
+int SystemError() { return errno != 0 ? errno : EIO; }
+
 int InjectedFault(host::FileStep step) { return g_faultHook ? g_faultHook(step) : 0; }
 
 String ExecutableDir() {
@@ -31,25 +34,18 @@ String ExecutableDir() {
 
 }  // namespace
 
-std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& mode, int* error) {
-    const auto fail = [error](int why) -> std::shared_ptr<FileStream> {
-        if (error) *error = why != 0 ? why : EIO;
-        return nullptr;
-    };
+std::shared_ptr<FileStream> FileStream::Open(const String& path, const String& mode) {
     const char* cmode = nullptr;
     if (mode == "r")
         cmode = "rb";
     else if (mode == "w")
         cmode = "wb";
     else
-        return fail(EINVAL);
+        return nullptr;
     std::string native = host::NativePath(path);
-    if (mode == "r") {
-        const int type = FileType(path);
-        if (type != 1) return fail(type == 2 ? EISDIR : ENOENT);
-    }
+    if (mode == "r" && FileType(path) != 1) return nullptr;
     std::FILE* file = std::fopen(native.c_str(), cmode);
-    if (!file) return fail(errno);
+    if (!file) return nullptr;
     const bool writes = mode == "w";
     if (writes) std::setvbuf(file, nullptr, _IONBF, 0);
     int length = writes ? 0 : FileSize(path);
@@ -64,7 +60,7 @@ std::shared_ptr<FileStream> FileStream::CreateNew(const String& path, const Stri
     const std::string native = host::NativePath(path);
     const int fd = ::open(native.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = errno != 0 ? errno : EIO;
+        *error = SystemError();
         return nullptr;
     }
     // Who may read and write the file stays as it was. The owner goes first,
@@ -86,7 +82,7 @@ std::shared_ptr<FileStream> FileStream::RewriteRegular(const String& path, int* 
     // place since the look above is still never written.
     const int fd = ::open(host::NativePath(path).c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
-        *error = errno != 0 ? errno : EIO;
+        *error = SystemError();
         return nullptr;
     }
     struct stat st {};
@@ -96,7 +92,7 @@ std::shared_ptr<FileStream> FileStream::RewriteRegular(const String& path, int* 
         return nullptr;
     }
     if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0 || ::ftruncate(fd, 0) != 0) {
-        *error = errno != 0 ? errno : EIO;
+        *error = SystemError();
         ::close(fd);
         return nullptr;
     }
@@ -106,7 +102,7 @@ std::shared_ptr<FileStream> FileStream::RewriteRegular(const String& path, int* 
 std::shared_ptr<FileStream> FileStream::Writer(int fd, int* error) {
     std::FILE* file = ::fdopen(fd, "wb");
     if (!file) {
-        *error = errno != 0 ? errno : EIO;
+        *error = SystemError();
         ::close(fd);
         return nullptr;
     }
@@ -217,7 +213,7 @@ String ExtractExt(const String& path) {
 int RenameFile(const String& from, const String& to) {
     if (const int injected = InjectedFault(host::FileStep::Rename)) return injected;
     const std::string target = host::NativePath(to);
-    if (std::rename(host::NativePath(from).c_str(), target.c_str()) != 0) return errno != 0 ? errno : EIO;
+    if (std::rename(host::NativePath(from).c_str(), target.c_str()) != 0) return SystemError();
     // The new name lives in the folder: push that to the disk as well, so a
     // power cut just after keeps it. The rename has happened either way, so a
     // failure here changes nothing for the caller.

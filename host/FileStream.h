@@ -10,9 +10,8 @@
 class FileStream {
 public:
     // Mode "r" reads from the start; "w" creates or truncates. Returns null
-    // when the file cannot be opened, with the system's error number in
-    // *error when error is given. "brasco://data/" names the data folder.
-    static std::shared_ptr<FileStream> Open(const String& path, const String& mode, int* error = nullptr);
+    // when the file cannot be opened. "brasco://data/" names the data folder.
+    static std::shared_ptr<FileStream> Open(const String& path, const String& mode);
     // A new file for writing, made by this call: it fails when anything of
     // that name exists, a link or a folder included. It takes the permission
     // bits and, as far as the system lets it, the owner of the file `like`

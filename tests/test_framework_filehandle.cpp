@@ -38,6 +38,46 @@ std::string CaptureOutOf(F&& statement) {
     return testing::internal::GetCapturedStdout();
 }
 
+constexpr int kCouldNotDropOverride = 101;
+
+// In a forked child: root's power to pass over file permissions (to write,
+// read and search anything, to act as any file's owner) goes for good, so a
+// folder or file it may not write binds it as it binds a player. It stays
+// the same account, so it still reaches its own folders whatever their mode
+// (a private temporary folder of mode 0700 included).
+void DropPermissionOverride() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct caps[2] = {};
+    if (syscall(SYS_capget, &header, caps) != 0) _exit(kCouldNotDropOverride);
+    for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
+        caps[cap / 32].effective &= ~(1u << (cap % 32));
+        caps[cap / 32].permitted &= ~(1u << (cap % 32));
+        caps[cap / 32].inheritable &= ~(1u << (cap % 32));
+    }
+    if (syscall(SYS_capset, &header, caps) != 0) _exit(kCouldNotDropOverride);
+}
+
+// What a save in a forked child printed, the console lines of opening
+// filtered out: "open: E, open|not open" then, once open, "replace: E".
+std::vector<std::string> SaveResults(const std::string& out) {
+    std::vector<std::string> results;
+    for (const std::string& line : support::SplitLines(out))
+        if (line.rfind("open: ", 0) == 0 || line.rfind("replace: ", 0) == 0) results.push_back(line);
+    return results;
+}
+
+// The save of a 1024 x 768 window, as the options make it, printed for
+// SaveResults.
+void SaveAWindow(c_FileHandlerClass& fh) {
+    const int error = fh.p_OpenReplacement("Options.txt", true);
+    std::printf("open: %d, %s\n", error, fh.p_IsOpen() ? "open" : "not open");
+    if (error != 0) return;
+    fh.p_UseInt(1024);
+    fh.p_UseInt(768);
+    fh.p_UseBool(false);
+    std::printf("replace: %d\n", fh.p_ReplaceFile());
+}
+
 class FileHandle : public testing::Test {
 protected:
     void TearDown() override { host::SetFileFaultHook(nullptr); }
@@ -59,6 +99,20 @@ protected:
         testing::internal::CaptureStdout();
         fh.p_OpenFile(name, writeable, true);
         testing::internal::GetCapturedStdout();
+    }
+
+    // SaveAWindow in a forked child, after `prepare` there. Where the folder
+    // is to take no new file, it is read-only meanwhile and the child drops
+    // root's override of that.
+    support::ChildConsole SaveInChild(bool folderTakesNoFile, const std::function<void()>& prepare = {}) {
+        if (folderTakesNoFile) fs::permissions(dir_, fs::perms(0555));
+        const support::ChildConsole run = support::RunInChild([&] {
+            if (prepare) prepare();
+            if (folderTakesNoFile) DropPermissionOverride();
+            SaveAWindow(fh);
+        });
+        fs::permissions(dir_, fs::perms::owner_all);
+        return run;
     }
 
     void WriteRecord(const char* name) {
@@ -381,46 +435,6 @@ TEST_F(FileHandle, WhateverIsAtTheNewFilesNameNeverStopsAReplacement) {
     EXPECT_EQ(Bytes("Options.txt"), (std::vector<unsigned char>{1, 0, 0, 0}));
 }
 
-constexpr int kCouldNotDropOverride = 101;
-
-// In a forked child: root's power to pass over file permissions (to write,
-// read and search anything, to act as any file's owner) goes for good, so a
-// folder or file it may not write binds it as it binds a player. It stays
-// the same account, so it still reaches its own folders whatever their mode
-// (a private temporary folder of mode 0700 included).
-void DropPermissionOverride() {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct caps[2] = {};
-    if (syscall(SYS_capget, &header, caps) != 0) _exit(kCouldNotDropOverride);
-    for (const unsigned cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER}) {
-        caps[cap / 32].effective &= ~(1u << (cap % 32));
-        caps[cap / 32].permitted &= ~(1u << (cap % 32));
-        caps[cap / 32].inheritable &= ~(1u << (cap % 32));
-    }
-    if (syscall(SYS_capset, &header, caps) != 0) _exit(kCouldNotDropOverride);
-}
-
-// What a save in a forked child printed, the console lines of opening
-// filtered out: "open: E, open|not open" then, once open, "replace: E".
-std::vector<std::string> SaveResults(const std::string& out) {
-    std::vector<std::string> results;
-    for (const std::string& line : support::SplitLines(out))
-        if (line.rfind("open: ", 0) == 0 || line.rfind("replace: ", 0) == 0) results.push_back(line);
-    return results;
-}
-
-// The save of a 1024 x 768 window, as the options make it, printed for
-// SaveResults.
-void SaveAWindow(c_FileHandlerClass& fh) {
-    const int error = fh.p_OpenReplacement("Options.txt", true);
-    std::printf("open: %d, %s\n", error, fh.p_IsOpen() ? "open" : "not open");
-    if (error != 0) return;
-    fh.p_UseInt(1024);
-    fh.p_UseInt(768);
-    fh.p_UseBool(false);
-    std::printf("replace: %d\n", fh.p_ReplaceFile());
-}
-
 // Where the folder takes no new file, the file itself is written in place;
 // where it cannot be opened for writing either, nothing is opened and the
 // reason comes back, as from any other failed save: never a fatal error.
@@ -438,7 +452,6 @@ TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWrittenOrTheReasonGiven
         {"a folder of that name", Old::Folder, EISDIR},
     };
     for (const Case& c : cases) {
-        fs::permissions(dir_, fs::perms::owner_all);
         fs::remove_all(Native("Options.txt"));
         if (c.old == Old::Folder) {
             fs::create_directory(Native("Options.txt"));
@@ -448,13 +461,7 @@ TEST_F(FileHandle, WhereNoNewFileCanBeMadeTheFileItselfIsWrittenOrTheReasonGiven
         }
         struct stat before {};
         const bool existed = stat(Native("Options.txt").c_str(), &before) == 0;
-        fs::permissions(dir_, fs::perms(0555));
-
-        const support::ChildConsole run = support::RunInChild([&] {
-            DropPermissionOverride();
-            SaveAWindow(fh);
-        });
-        fs::permissions(dir_, fs::perms::owner_all);
+        const support::ChildConsole run = SaveInChild(true);
         ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << c.name << ": " << run.status << "\n" << run.out;
         EXPECT_EQ(SaveResults(run.out),
                   (c.error == 0 ? std::vector<std::string>{"open: 0, open", "replace: 0"}
@@ -539,7 +546,6 @@ TEST_F(FileHandle, OnlyARegularFileIsSavedIntoAndNothingWaits) {
     };
     EXPECT_EQ(FileErrorText(kNotRegularFile), String("Not a regular file"));
     for (const Case& c : cases) {
-        fs::permissions(dir_, fs::perms::owner_all);
         for (const char* name : {"Options.txt", "elsewhere/null", "elsewhere/fifo"}) fs::remove(Native(name));
         if (!c.make()) {
             std::printf("skipped \"%s\": it cannot be made here\n", c.name);
@@ -547,14 +553,7 @@ TEST_F(FileHandle, OnlyARegularFileIsSavedIntoAndNothingWaits) {
         }
         struct stat before {};
         ASSERT_EQ(lstat(Native(c.node).c_str(), &before), 0) << c.name;
-        if (c.folderTakesNoFile) fs::permissions(dir_, fs::perms(0555));
-
-        const support::ChildConsole run = support::RunInChild([&] {
-            alarm(10);
-            if (c.folderTakesNoFile) DropPermissionOverride();
-            SaveAWindow(fh);
-        });
-        fs::permissions(dir_, fs::perms::owner_all);
+        const support::ChildConsole run = SaveInChild(c.folderTakesNoFile, [] { alarm(10); });
         ASSERT_TRUE(run.ExitedWith(support::kChildReturned))
             << c.name << (run.KilledBy(SIGALRM) ? ": the save waited" : "") << "\n" << run.out;
         EXPECT_EQ(SaveResults(run.out),
@@ -588,17 +587,12 @@ TEST_F(FileHandle, AWritePastTheFileSizeLimitFailsAndTheGameGoesOn) {
         {"written in place, two integers allowed", 8, true, kFirstTwoInts},
     };
     for (const Case& c : cases) {
-        fs::permissions(dir_, fs::perms::owner_all);
         WriteBytes("Options.txt", kOldRecord);
-        if (c.inPlace) fs::permissions(dir_, fs::perms(0555));
-        const support::ChildConsole run = support::RunInChild([&] {
+        const support::ChildConsole run = SaveInChild(c.inPlace, [&] {
             host::IgnoreFileSizeLimitSignal();
             const rlimit limit{c.limit, c.limit};
             setrlimit(RLIMIT_FSIZE, &limit);
-            if (c.inPlace) DropPermissionOverride();
-            SaveAWindow(fh);
         });
-        fs::permissions(dir_, fs::perms::owner_all);
         ASSERT_TRUE(run.ExitedWith(support::kChildReturned)) << c.name << ": " << run.status;
         EXPECT_EQ(SaveResults(run.out), (std::vector<std::string>{"open: 0, open", "replace: " + std::to_string(EFBIG)}))
             << c.name;

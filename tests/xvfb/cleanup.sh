@@ -73,11 +73,36 @@ echo "bench-startup killed: nothing left after $(((${EPOCHREALTIME/./} - start) 
 wait "$pid" 2>/dev/null || true
 also_end=()
 
+# stop NAME HOW PID TMP: stops NAME, the script PID started in a process
+# group of its own with TMPDIR=TMP, by HOW (group-INT, script-TERM,
+# parent-TERM, script-KILL, or game-KILL: its game alone), requires that
+# nothing is left in TMP within 10 s (stopped_ms: how long it took), and sets
+# status to how PID ended; one stopped by a signal must have died of it.
+stop() {
+    local name=$1 how=$2 pid=$3 tmp=$4 start
+    start=${EPOCHREALTIME/./}
+    case $how in
+        group-INT) kill -INT -- "-$pid" ;;
+        script-TERM | parent-TERM) kill -TERM "$pid" ;;
+        script-KILL) kill -KILL "$pid" ;;
+        game-KILL) left_in "$tmp" | awk '$3 == "zenthar" {print $2}' | xargs kill -KILL ;;
+    esac
+    within 10 nothing_left_in "$tmp" || fail "$name $how: left 10 s later: $(left_in "$tmp")"
+    stopped_ms=$(((${EPOCHREALTIME/./} - start) / 1000))
+    status=0
+    wait "$pid" 2>/dev/null || status=$?
+    also_end=()
+    case $how in
+        group-INT) [ "$status" -eq 130 ] || fail "$name $how: status $status instead of dying of SIGINT" ;;
+        script-TERM | parent-TERM) [ "$status" -eq 143 ] || fail "$name $how: status $status instead of dying of SIGTERM" ;;
+    esac
+}
+
 # interrupt HOW: starts menus.sh in a process group of its own and, once its
 # game runs, stops it by HOW: group-INT, script-TERM, parent-TERM,
 # script-KILL or game-KILL.
 interrupt() {
-    local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid start status=0 ms running
+    local how=$1 tmp=$scratch/tmp-$1 out=$artifacts/$1 pid running
     rm -rf "$out"
     mkdir -p "$tmp" "$out"
     set -m
@@ -96,28 +121,13 @@ interrupt() {
     for running in Xvfb zenthar; do
         left_in "$tmp" | grep -q " $running\$" || fail "$how: no $running to stop: $(left_in "$tmp")"
     done
-    start=${EPOCHREALTIME/./}
-    case $how in
-        group-INT) kill -INT -- "-$pid" ;;
-        script-TERM | parent-TERM) kill -TERM "$pid" ;;
-        script-KILL) kill -KILL "$pid" ;;
-        game-KILL) left_in "$tmp" | awk '$3 == "zenthar" {print $2}' | xargs kill -KILL ;;
-    esac
-    within 10 nothing_left_in "$tmp" || fail "$how: left 10 s later: $(left_in "$tmp")"
-    ms=$(((${EPOCHREALTIME/./} - start) / 1000))
-    wait "$pid" 2>/dev/null || status=$?
-    also_end=()
-    case $how in
-        group-INT) [ "$status" -eq 130 ] || fail "$how: status $status instead of dying of SIGINT" ;;
-        script-KILL) ;;
-        game-KILL)
-            [ "$status" -eq 1 ] || fail "$how: status $status instead of 1: $(cat "$out/log")"
-            grep -q "^FAIL: the game ended (killed by signal 9, SIGKILL) while waiting for: " "$out/log" ||
-                fail "$how: menus.sh did not say that its game ended: $(cat "$out/log")"
-            ;;
-        *) [ "$status" -eq 143 ] || fail "$how: status $status instead of dying of SIGTERM" ;;
-    esac
-    echo "$how: nothing left after $ms ms"
+    stop menus.sh "$how" "$pid" "$tmp"
+    if [ "$how" = game-KILL ]; then
+        [ "$status" -eq 1 ] || fail "$how: status $status instead of 1: $(cat "$out/log")"
+        grep -q "^FAIL: the game ended (killed by signal 9, SIGKILL) while waiting for: " "$out/log" ||
+            fail "$how: menus.sh did not say that its game ended: $(cat "$out/log")"
+    fi
+    echo "$how: nothing left after $stopped_ms ms"
 }
 exe_arg=$1 gallery_arg=$3
 for how in group-INT script-TERM parent-TERM script-KILL game-KILL; do interrupt "$how"; done
@@ -128,6 +138,7 @@ for how in group-INT script-TERM parent-TERM script-KILL game-KILL; do interrupt
 stubs=$scratch/stubs
 mkdir -p "$stubs"
 printf '#!/bin/sh\necho "install ok installed"\n' >"$stubs/dpkg-query"
+# shellcheck disable=SC2016 # expanded by the stand-in
 printf '#!/bin/sh\n[ -z "$STUBBORN" ] || trap "" TERM\nsleep 600 &\nsleep 600\n' >"$stubs/cmake"
 chmod +x "$stubs/dpkg-query" "$stubs/cmake"
 steps_in() { [ "$(left_in "$1" | grep -c " sleep\$")" -eq 2 ]; }
@@ -136,7 +147,7 @@ steps_in() { [ "$(left_in "$1" | grep -c " sleep\$")" -eq 2 ]; }
 # once its first step runs, stops it by HOW: group-INT, script-TERM or
 # script-KILL.
 stop_tests() {
-    local how=$1 tmp=$scratch/tmp-test-$1 log=$artifacts/test-$1.log pid start status=0 ms stubborn=""
+    local how=$1 tmp=$scratch/tmp-test-$1 log=$artifacts/test-$1.log pid stubborn=""
     mkdir -p "$tmp"
     [ "$how" != script-TERM ] || stubborn=1
     set -m
@@ -145,21 +156,8 @@ stop_tests() {
     set +m
     also_end=("$pid")
     within 30 steps_in "$tmp" || fail "scripts/test $how: its first step did not start: $(cat "$log")"
-    start=${EPOCHREALTIME/./}
-    case $how in
-        group-INT) kill -INT -- "-$pid" ;;
-        script-TERM) kill -TERM "$pid" ;;
-        script-KILL) kill -KILL "$pid" ;;
-    esac
-    within 10 nothing_left_in "$tmp" || fail "scripts/test $how: left 10 s later: $(left_in "$tmp")"
-    ms=$(((${EPOCHREALTIME/./} - start) / 1000))
-    wait "$pid" 2>/dev/null || status=$?
-    also_end=()
-    case $how in
-        group-INT) [ "$status" -eq 130 ] || fail "scripts/test $how: status $status instead of dying of SIGINT" ;;
-        script-TERM) [ "$status" -eq 143 ] || fail "scripts/test $how: status $status instead of dying of SIGTERM" ;;
-    esac
-    echo "scripts/test $how: nothing left after $ms ms"
+    stop scripts/test "$how" "$pid" "$tmp"
+    echo "scripts/test $how: nothing left after $stopped_ms ms"
 }
 for how in group-INT script-TERM script-KILL; do stop_tests "$how"; done
 echo "PASS"
